@@ -1,0 +1,62 @@
+# Components register themselves from their own source files (REGISTER_COMPONENT), and
+# many are named only in templates, so nothing references their object files. Static
+# libraries would drop those files; every link to one of our libraries therefore takes
+# the whole archive. Each library must be linked this way everywhere, or CMake refuses
+# the mix.
+function(velkarn_whole_archive out)
+  set(items)
+  foreach(lib ${ARGN})
+    if(TARGET ${lib})
+      get_target_property(type ${lib} TYPE)
+      if(type STREQUAL "STATIC_LIBRARY")
+        list(APPEND items "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+        continue()
+      endif()
+    endif()
+    list(APPEND items ${lib})
+  endforeach()
+  set(${out} ${items} PARENT_SCOPE)
+endfunction()
+
+# velkarn_platform_library(NAME DEPS a b c PUBLIC_LIBS x y PRIVATE_LIBS z)
+# Builds src/platform/NAME/*.cpp (and detail/*.cpp) into platform_NAME; a folder with no
+# sources yet becomes an interface library so that its dependants still configure.
+function(velkarn_platform_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
+  if(sources)
+    add_library(platform_${name} STATIC ${sources})
+    target_include_directories(platform_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    set(scope PUBLIC)
+  else()
+    add_library(platform_${name} INTERFACE)
+    target_include_directories(platform_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    set(scope INTERFACE)
+  endif()
+  set(deps)
+  foreach(dep ${ARG_DEPS})
+    list(APPEND deps platform_${dep})
+  endforeach()
+  velkarn_whole_archive(deps ${deps})
+  target_link_libraries(platform_${name} ${scope} ${deps} ${ARG_PUBLIC_LIBS})
+  if(ARG_PRIVATE_LIBS AND sources)
+    target_link_libraries(platform_${name} PRIVATE ${ARG_PRIVATE_LIBS})
+  endif()
+endfunction()
+
+# velkarn_test_suite(NAME DIR LIBS a b c): one GoogleTest binary per tests/ folder.
+function(velkarn_test_suite name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  velkarn_whole_archive(libs ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  target_compile_definitions(${name} PRIVATE VELKARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                             VELKARN_BINARY="$<TARGET_FILE:velkarn>")
+  add_dependencies(${name} velkarn)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "VELKARN_TEST=1")
+endfunction()

@@ -1,0 +1,138 @@
+#include "platform/app/Application.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/app/AssetsFolder.h"
+#include "platform/app/AutomationHooks.h"
+#include "platform/app/AutomationScript.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/DataFolder.h"
+#include "platform/app/Device.h"
+#include "platform/app/Frontend.h"
+#include "platform/app/StateDump.h"
+#include "platform/app/detail/StopSignals.h"
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/Store.h"
+
+namespace {
+
+int Complain(int exitCode, const std::string& message) {
+    std::fprintf(stderr, "velkarn: %s\n", message.c_str());
+    return exitCode;
+}
+
+// The script of --script, checked whole; nothing (with every error on stderr) when bad.
+bool LoadScript(const AppSettings& settings, std::optional<AutomationScript>& script) {
+    if (settings.scriptPath.empty()) return true;
+    std::vector<std::string> errors;
+    script = AutomationScript::Load(settings.scriptPath, errors);
+    for (const std::string& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
+    return script.has_value();
+}
+
+}  // namespace
+
+int Application::Main(int argc, char** argv, std::string_view version) {
+    CommandLine commandLine = CommandLine::Parse(argc, argv, version, Environment::Process());
+    std::fputs(commandLine.Output().c_str(), stdout);
+    std::fputs(commandLine.Errors().c_str(), stderr);
+    if (!commandLine.ShouldRun()) return commandLine.ExitCode();
+    const AppSettings& settings = commandLine.Settings();
+    std::string error;
+    std::unique_ptr<Frontend> frontend = Frontend::Create(settings, error);
+    if (!frontend) return Complain(ExitUsage, error);
+    if (!settings.screenshotPath.empty() && !frontend->HasRenderer())
+        return Complain(ExitUsage,
+                        "--screenshot needs the window back end to draw the frame; a headless run "
+                        "draws nothing and this build has no window back end yet");
+    std::optional<AutomationScript> script;
+    if (!LoadScript(settings, script)) return ExitUsage;
+    detail::StopSignals signals;  // from here on a stop signal ends the run cleanly, even during start-up
+    Application application(settings, std::move(frontend));
+    if (!application.Start(error)) return Complain(ExitFailed, error);
+    return application.Run(script ? &*script : nullptr);
+}
+
+Application::Application(AppSettings settings, std::unique_ptr<Frontend> frontend)
+    : _settings(std::move(settings)), _frontend(std::move(frontend)), _frameLimit(_settings.FrameLimit()) {}
+
+Application::~Application() {
+    // The objects go first: their OnDestroy may still read the store or the device.
+    _engine.reset();
+    Store::SetCurrent(nullptr);
+    _store.reset();
+    AppSettings::SetCurrent(nullptr);
+    Device::Reset();
+    Log::CloseFile();
+}
+
+bool Application::Start(std::string& error) {
+    if (!DataFolder::Make(_settings.dataDir, error)) return false;
+    Log::OpenFile(_settings.dataDir + "/game.log");  // a log that cannot open says so; the game still runs
+    std::string assets = AssetsFolder::Find(Environment::Process());
+    Log::Info(Log::Str("velkarn starting: seed ", _settings.seed, ", ", _settings.fps, " fps, data folder ",
+                       _settings.dataDir, ", assets ", assets));
+    _store = Store::Open(_settings.dataDir);
+    Store::SetCurrent(_store.get());
+    AppSettings::SetCurrent(&_settings);
+    Device::Configure(_settings.language, !_settings.offline, _settings.appId, _settings.now);
+    _engine = std::make_unique<Engine>(_settings.seed);
+    Resources::SetRoot(assets);
+    _engine->SetSceneLoader(Resources::LoadSceneInto);
+    if (!_engine->LoadSceneNow("Startup")) {
+        error = "the start-up scene could not be built from " + assets + " (the reason is in " +
+                _settings.dataDir + "/game.log)";
+        return false;
+    }
+    return true;
+}
+
+int Application::Run(const AutomationScript* script) {
+    int exitCode = ExitDone;
+    std::string error;
+    if (script) {
+        if (script->Run(*this, error) == ScriptEnd::Failed) {
+            Log::Error(error);
+            exitCode = Complain(ExitFailed, error);
+        }
+    } else {
+        while (RunFrame()) {
+        }
+    }
+    Log::Info(Log::Str("run over after ", _framesRun, " frames",
+                       detail::StopSignals::Requested() ? " (stop signal)" : ""));
+    if (!_settings.dumpPath.empty() && !WriteDump(_settings.dumpPath, error))
+        exitCode = Complain(ExitFailed, error);
+    return exitCode;
+}
+
+bool Application::RunFrame() {
+    if (detail::StopSignals::Requested() || _frontendClosed) return false;
+    if (_frameLimit && _framesRun >= *_frameLimit) return false;
+    _engine->Frame(_frontend->BeginFrame());
+    Device::AdvanceFrame(_engine->GetClock().UnscaledDeltaTime());
+    ++_framesRun;
+    _frontendClosed = !_frontend->EndFrame();
+    return true;
+}
+
+bool Application::RunFrames(long long count) {
+    for (long long i = 0; i < count; ++i)
+        if (!RunFrame()) return false;
+    return true;
+}
+
+bool Application::WriteDump(const std::string& path, std::string& error) {
+    return StateDump::Write(*_engine, path, error);
+}
+
+void Application::SetTimeScale(float scale) {
+    _engine->GetClock().SetTimeScale(scale);
+}
+
+AutomationHooks& Application::Hooks() {
+    return AutomationHooks::For(*_engine);
+}

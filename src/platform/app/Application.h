@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/app/AppSettings.h"
+#include "platform/app/ScriptHost.h"
+
+class AutomationScript;
+class Engine;
+class Frontend;
+class Store;
+
+// The program around the engine: data folder, log file, store, engine, assets and the
+// start-up scene, then frames until the run is over, then the state dump.
+//
+// Exit codes: 0 the run ended well (also on SIGINT/SIGTERM), 1 it failed while running
+// (a script line that could not be done, a dump that could not be written, a start-up
+// scene that could not be built), 2 a bad command line or script.
+class Application : private ScriptHost {
+public:
+    static constexpr int ExitDone = 0;
+    static constexpr int ExitFailed = 1;
+    static constexpr int ExitUsage = 2;
+
+    // The whole program, for main().
+    static int Main(int argc, char** argv, std::string_view version);
+
+    Application(AppSettings settings, std::unique_ptr<Frontend> frontend);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Makes everything the game runs on and loads the scene "Startup". False with the
+    // reason in `error` when the game cannot start.
+    bool Start(std::string& error);
+    // Frames until the frame limit, the end of the script, or a stop signal (with neither
+    // a limit nor a script: until the signal); then the dump. Returns the exit code.
+    // Signals only ask for a stop while a detail::StopSignals lives (Main makes one).
+    int Run(const AutomationScript* script);
+
+    Engine& GetEngine() { return *_engine; }
+
+private:
+    // One frame; false, without running it, when the run is over.
+    bool RunFrame();
+    int Fps() const override { return _settings.fps; }
+    bool RunFrames(long long count) override;
+    bool WriteDump(const std::string& path, std::string& error) override;
+    void SetTimeScale(float scale) override;
+    AutomationHooks& Hooks() override;
+
+    AppSettings _settings;
+    std::unique_ptr<Frontend> _frontend;
+    std::unique_ptr<Store> _store;
+    std::unique_ptr<Engine> _engine;
+    std::optional<long long> _frameLimit;
+    long long _framesRun = 0;
+    bool _frontendClosed = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "platform/app/Environment.h"
+
+// Where the game's assets are: $VELKARN_ASSETS when set, else an assets folder next to
+// the executable (<exe dir>/../assets for a build folder, <exe dir>/assets for an
+// install), else the source tree's assets folder this build was made from.
+class AssetsFolder {
+public:
+    static std::string Find(const Environment& environment);
+};

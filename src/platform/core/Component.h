@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Object.h"
+
+class GameObject;
+class Transform;
+
+// Anything attached to a game object. Plain components hold data (colliders,
+// renderers); behaviours (Behaviour.h) also receive the engine's callbacks.
+class Component : public Object {
+public:
+    // Lists the fields a template may set and the dump shows.
+    virtual void Describe(FieldVisitor&) {}
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // The registered class name ("Transform", "SpinningCoin"), or the C++ name when unregistered.
+    std::string TypeName() const;
+
+    // True while its OnDisable/OnDestroy run on the way out.
+    bool IsDestroying() const { return _destroying; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* _gameObject = nullptr;
+    bool _destroying = false;
+};

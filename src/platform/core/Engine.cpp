@@ -1,0 +1,111 @@
+#include "platform/core/Engine.h"
+
+#include <cstdlib>
+
+#include "platform/log/Log.h"
+
+Engine::Engine(uint64_t seed) : _random(seed), _previous(_current) {
+    _current = this;
+    ObjectTable::SetCurrent(&_objects);
+    Clock::SetCurrent(&_clock);
+    RoutineRunner::SetCurrent(&_routines);
+    InvokeQueue::SetCurrent(&_invokes);
+    _scene = std::make_unique<Scene>(_objects);
+}
+
+Engine::~Engine() {
+    // Objects go first, while every service they may touch in OnDestroy still exists.
+    _scene.reset();
+    _routines.StopEverything();
+    _systems.clear();
+    _current = _previous;
+    ObjectTable::SetCurrent(_previous ? &_previous->_objects : nullptr);
+    Clock::SetCurrent(_previous ? &_previous->_clock : nullptr);
+    RoutineRunner::SetCurrent(_previous ? &_previous->_routines : nullptr);
+    InvokeQueue::SetCurrent(_previous ? &_previous->_invokes : nullptr);
+}
+
+Engine& Engine::Current() {
+    if (!_current) {
+        Log::Error("the game asked for the engine before one was made");
+        std::abort();
+    }
+    return *_current;
+}
+
+EngineSystem& Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
+    _systems.push_back(std::move(system));
+    return *_systems.back();
+}
+
+void Engine::RunSystems(void (EngineSystem::*hook)()) {
+    for (size_t i = 0; i < _systems.size(); ++i) (_systems[i].get()->*hook)();
+}
+
+void Engine::Frame(float dt) {
+    _inFrame = true;
+    int fixedSteps = _clock.BeginFrame(dt);
+    _scene->RunStarts();
+    for (int i = 0; i < fixedSteps; ++i) {
+        _clock.BeginFixedStep();
+        _scene->RunFixedUpdate();
+        RunSystems(&EngineSystem::AfterFixedUpdate);
+        _clock.EndFixedStep();
+        _routines.TickAfterFixedStep(_clock);
+    }
+    RunSystems(&EngineSystem::BeforeUpdate);
+    _scene->RunUpdate();
+    _routines.Tick(_clock);
+    _invokes.Tick(_clock);
+    RunSystems(&EngineSystem::AfterRoutines);
+    _scene->RunLateUpdate();
+    RunSystems(&EngineSystem::Render);
+    _routines.TickEndOfFrame(_clock);
+    RunSystems(&EngineSystem::EndOfFrame);
+    _scene->ProcessDestroyQueue(_clock.GameTime());
+    _inFrame = false;
+    if (!_pendingScene.empty()) {
+        std::string name;
+        name.swap(_pendingScene);
+        LoadSceneNow(name);
+    }
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    if (!_sceneLoader) {
+        Log::Error("LoadScene(" + name + "): no scene loader is set");
+        return false;
+    }
+    _scene->DestroyNonPersistent();
+    _scene->SetName(name);
+    if (!_sceneLoader(*_scene, name)) {
+        Log::Error("LoadScene(" + name + "): the scene could not be built");
+        return false;
+    }
+    Log::Info("scene " + name + " loaded");
+    return true;
+}
+
+void Destroy(GameObject& object, float delaySeconds) {
+    object.GetScene().Destroy(object, delaySeconds);
+}
+
+void Destroy(GameObject* object, float delaySeconds) {
+    if (object) Destroy(*object, delaySeconds);
+}
+
+void Destroy(Component& component, float delaySeconds) {
+    component.GetGameObject().GetScene().Destroy(component, delaySeconds);
+}
+
+void DestroyImmediate(GameObject& object) {
+    object.GetScene().DestroyImmediate(object);
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (object) DestroyImmediate(*object);
+}
+
+void DontDestroyOnLoad(GameObject& object) {
+    object.GetTransform().Root().GetGameObject().DontDestroyOnLoad();
+}

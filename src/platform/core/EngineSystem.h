@@ -1,0 +1,14 @@
+#pragma once
+
+// A service of the engine that takes part in the frame (physics, input and UI,
+// tweens, rendering). The engine calls each system's hooks in the order the systems
+// were added; a system overrides only the hooks it needs.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void AfterFixedUpdate() {}  // once per fixed step: the physics step and its contacts
+    virtual void BeforeUpdate() {}      // pointer and key events, UI dispatch
+    virtual void AfterRoutines() {}     // tweens
+    virtual void Render() {}
+    virtual void EndOfFrame() {}  // after end-of-frame routines, before destruction
+};

@@ -1,0 +1,125 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class Behaviour;
+class ObjectTable;
+
+// Owns every game object of the running game, in creation order, and runs their
+// behaviours' callbacks for the engine's frame phases.
+class Scene {
+public:
+    explicit Scene(ObjectTable& table);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The name of the scene asset loaded last ("Main").
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+    // Between these, new components are not awoken; EndConstruction awakens them all
+    // (in creation order), so a template's components see each other fully built.
+    void BeginConstruction() { ++_constructionDepth; }
+    void EndConstruction();
+
+    // Destruction takes effect at the end of the frame (after `delaySeconds` of game time).
+    void Destroy(GameObject& object, float delaySeconds = 0);
+    void Destroy(Component& component, float delaySeconds = 0);
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+    // Every object not marked to persist, at once (a scene load).
+    void DestroyNonPersistent();
+    void DestroyAll();
+
+    // Look-ups over active objects, in creation order. A name with '/' is a path from a root.
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+
+    // SendMessage to the first active object of that name; false (logged) when nobody took it.
+    bool SendMessage(std::string_view objectName, std::string_view method, const std::string& text = {});
+
+    std::vector<GameObject*> Roots() const;
+    size_t ObjectCount() const { return _liveObjects; }
+    size_t BehaviourCount() const { return _liveBehaviours; }
+    template <typename F>
+    void ForEachObject(F&& visit) const {
+        for (const auto& object : _objects)
+            if (object) visit(*object);
+    }
+
+    // Frame phases, called by the engine.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void ProcessDestroyQueue(double gameTime);
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Behaviour;
+    void OnComponentAttached(Component& component);
+    void RefreshActive(GameObject& object);
+    void ApplyActive(GameObject& object, bool parentActive);
+    void Activate(Behaviour& behaviour);
+    void Deactivate(Behaviour& behaviour);
+    void EnableChanged(Behaviour& behaviour);
+    void CollectTree(GameObject& object, std::vector<GameObject*>& out);
+    void ReleaseComponent(Component& component);
+    void ReleaseObject(GameObject& object);
+    void Compact();
+    template <typename F>
+    void RunBehaviours(F&& call);
+
+    struct TimedDestroy {
+        RefBase target;
+        double due;
+    };
+
+    ObjectTable& _table;
+    std::string _name;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Behaviour*> _behaviours;
+    std::vector<Ref<Behaviour>> _pendingStart;
+    std::vector<Ref<Behaviour>> _pendingAwake;
+    std::vector<RefBase> _destroyQueue;
+    std::vector<TimedDestroy> _timedDestroy;
+    size_t _liveObjects = 0;
+    size_t _liveBehaviours = 0;
+    int _constructionDepth = 0;
+    bool _holes = false;
+};
+
+template <typename T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (const auto& object : _objects) {
+        if (!object || object->IsDestroying()) continue;
+        if (!includeInactive && !object->ActiveInHierarchy()) continue;
+        for (T* t : object->GetComponents<T>()) found.push_back(t);
+    }
+    return found;
+}
+
+template <typename T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (const auto& object : _objects) {
+        if (!object || object->IsDestroying()) continue;
+        if (!includeInactive && !object->ActiveInHierarchy()) continue;
+        if (T* t = object->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}

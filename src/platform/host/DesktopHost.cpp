@@ -1,0 +1,49 @@
+#include "platform/host/DesktopHost.h"
+
+#include <algorithm>
+
+#include "platform/host/HostMailbox.h"
+#include "platform/log/Log.h"
+#include "platform/time/Clock.h"
+
+namespace {
+std::string Describe(const std::string& method, const std::vector<std::string>& args) {
+    std::string text = "host: " + method + "(";
+    for (size_t i = 0; i < args.size(); ++i) text += (i ? ", " : "") + args[i];
+    return text + ")";
+}
+}  // namespace
+
+void DesktopHost::Call(const std::string& method, const std::vector<std::string>& args) {
+    Log::Info(Describe(method, args));
+    Record(method, args);
+    const Answer* answer = FindAnswer(method);
+    if (!answer) return;
+    Withdraw();
+    uint64_t letter = SendAfterSeconds(answer->success, {}, _videoSeconds);
+    if (letter == 0) return;
+    const Clock* clock = Clock::Current();
+    _showing = Showing{method, letter, (clock ? clock->UnscaledTime() : 0) + _videoSeconds};
+}
+
+std::optional<HostOverlay> DesktopHost::PendingOverlay() const {
+    if (!_showing) return std::nullopt;
+    HostMailbox* mailbox = Mailbox();
+    const Clock* clock = Clock::Current();
+    if (!mailbox || !clock || !mailbox->IsWaiting(_showing->letter)) return std::nullopt;
+    float left = static_cast<float>(_showing->endsAt - clock->UnscaledTime());
+    return HostOverlay{_showing->method, std::max(left, 0.f)};
+}
+
+void DesktopHost::CloseOverlay(bool rewarded) {
+    if (!PendingOverlay()) return;
+    const Answer* answer = FindAnswer(_showing->method);
+    Withdraw();
+    if (answer) SendAfterFrames(rewarded ? answer->success : answer->fail, {}, 1);
+}
+
+void DesktopHost::Withdraw() {
+    if (!_showing) return;
+    if (HostMailbox* mailbox = Mailbox()) mailbox->Withdraw(_showing->letter);
+    _showing.reset();
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The persistent key/value store: the player's progress (gold, level, unlocked skins)
+// as ints, floats and strings in <dataDir>/progress.db (SQLite).
+//
+//   auto store = Store::Open(dataDir);      // never fails; trouble is one log line
+//   store->SetInt("Gold", 120);             // committed before it returns
+//   int gold = store->GetInt("Gold");       // 0 when absent or stored as another kind
+//   Store::SetCurrent(store.get());         // what the game's static accessors use
+//
+// On disk: table prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value), kind 'int',
+// 'float' or 'string', values stored as INTEGER, REAL and TEXT, so the sqlite3 shell
+// shows them plainly. WAL journal with synchronous=NORMAL: every set that returned
+// survives a killed process.
+//
+// A file that is not a healthy store (fails to open, fails PRAGMA quick_check, or has
+// a prefs table of another shape, or is a directory) is never deleted: it is renamed
+// with its -wal, -shm and -journal companions, each keeping its own name plus the same
+// suffix ".corrupt-<UTC timestamp>", e.g. progress.db.corrupt-20261223T101500 and
+// progress.db-wal.corrupt-20261223T101500 ("-2", "-3"... added when taken), and a
+// fresh store is made in its place. When even that is impossible (the folder cannot
+// be written, the file is locked by another process...) the store lives in memory for
+// the session and the file is left untouched.
+//
+// Writes that cannot be committed (disk full, file locked past the busy timeout) log
+// one error naming the key, keep the old value and set LastWriteFailed(). Use the
+// store from one thread at a time.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class StoreKind { Int, Float, String };
+
+// One stored value, for the state dump and tools.
+struct StoreEntry {
+    std::string key;
+    StoreKind kind = StoreKind::Int;
+    std::string text;        // the value rendered as text, whatever its kind
+    long long intValue = 0;  // the value when kind is Int, else 0
+    double floatValue = 0;   // the value when kind is Float, else 0
+};
+
+namespace detail {
+class StoreConnection;
+}
+
+class Store {
+public:
+    // Opens <dataDir>/progress.db, creating the folder and the file when missing.
+    // An empty dataDir asks for an in-memory store.
+    static std::unique_ptr<Store> Open(const std::string& dataDir);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    void SetInt(std::string_view key, int value);
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    // NaN cannot be stored (SQLite keeps it as NULL): refused, logged, old value kept.
+    void SetFloat(std::string_view key, float value);
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    void SetString(std::string_view key, std::string_view value);
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+
+    bool HasKey(std::string_view key) const;  // whatever the kind
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    std::vector<StoreEntry> Entries() const;           // sorted by key (UTF-8 byte order)
+    const std::string& Path() const { return _path; }  // "" for in-memory
+    // True when the latest set or delete could not be committed; the next one that
+    // commits clears it.
+    bool LastWriteFailed() const { return _lastWriteFailed; }
+
+    // The store the game's static accessors use; set by the application. Nullptr when
+    // none, and again once that store is destroyed.
+    static Store* Current();
+    static void SetCurrent(Store* store);
+
+private:
+    Store(std::unique_ptr<detail::StoreConnection> connection, std::string path);
+    void NoteWrite(std::string_view action, std::optional<std::string_view> key, const std::string& error);
+
+    std::unique_ptr<detail::StoreConnection> _connection;
+    std::string _path;
+    bool _lastWriteFailed = false;
+};

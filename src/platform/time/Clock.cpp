@@ -1,0 +1,79 @@
+#include "platform/time/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/Log.h"
+
+namespace {
+
+Clock* current = nullptr;
+
+// A frame of exactly one fixed step, summed from floats, may come out a hair short of
+// it; this much of a step (in step units) still counts as a whole one.
+constexpr double StepTolerance = 1e-6;
+
+float ClampFrameTime(float dt) {
+    if (!(dt > 0)) return 0;  // also catches NaN
+    return std::min(dt, Clock::MaxFrameTime);
+}
+
+}  // namespace
+
+int Clock::BeginFrame(float dt) {
+    if (_inFixedStep) {
+        Log::Error("Clock::BeginFrame was called inside a fixed step; end the step first");
+        EndFixedStep();
+    }
+    _unscaledDeltaTime = ClampFrameTime(dt);
+    double scaled = double(_unscaledDeltaTime) * double(_timeScale);
+    _deltaTime = float(scaled);
+    _unscaledTime += _unscaledDeltaTime;
+    _gameTime += scaled;
+    ++_frameCount;
+
+    _accumulator += scaled;
+    double owed = std::floor(_accumulator / _fixedDeltaTime + StepTolerance);
+    if (owed <= 0) return 0;
+    _accumulator -= owed * _fixedDeltaTime;  // the dropped excess goes too
+    return int(std::min(owed, double(MaxFixedStepsPerFrame)));
+}
+
+void Clock::BeginFixedStep() {
+    if (_inFixedStep) {
+        Log::Error("Clock::BeginFixedStep was called twice without EndFixedStep in between");
+        return;
+    }
+    _inFixedStep = true;
+    _fixedTime += _fixedDeltaTime;
+}
+
+void Clock::EndFixedStep() {
+    if (!_inFixedStep) Log::Error("Clock::EndFixedStep was called without BeginFixedStep");
+    _inFixedStep = false;
+}
+
+void Clock::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0)) {
+        Log::Error(Log::Str("Clock::SetFixedDeltaTime was given ", seconds,
+                            "; a fixed step must last more than 0 seconds"));
+        return;
+    }
+    _fixedDeltaTime = seconds;
+}
+
+void Clock::SetTimeScale(float scale) {
+    if (std::isinf(scale)) {
+        Log::Error("Clock::SetTimeScale was given an infinite scale; the time scale stays as it was");
+        return;
+    }
+    _timeScale = scale > 0 ? scale : 0;  // also catches NaN
+}
+
+Clock* Clock::Current() {
+    return current;
+}
+
+void Clock::SetCurrent(Clock* clock) {
+    current = clock;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// The engine's one clock. Each frame it takes the real frame time, clamps it, scales it,
+// and says how many fixed steps are owed; between BeginFixedStep and EndFixedStep it
+// reports the fixed step as the frame's delta, so physics code reads one value.
+class Clock {
+public:
+    static constexpr float MaxFrameTime = 0.2f;
+    static constexpr int MaxFixedStepsPerFrame = 10;
+    static constexpr float DefaultFixedDeltaTime = 0.02f;
+
+    // Advances by one frame of unscaled length dt (clamped to MaxFrameTime; negative or
+    // not a number counts as 0) and returns how many fixed steps to run now. Steps owed
+    // beyond MaxFixedStepsPerFrame are dropped, so one hitch never snowballs.
+    int BeginFrame(float dt);
+
+    // Brackets one fixed step: FixedTime advances to the step's time at the start, and
+    // DeltaTime reads FixedDeltaTime until the end.
+    void BeginFixedStep();
+    void EndFixedStep();
+
+    float DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
+    float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
+    float FixedDeltaTime() const { return _fixedDeltaTime; }
+    void SetFixedDeltaTime(float seconds);
+    float TimeScale() const { return _timeScale; }
+    // Takes effect from the next frame; negative counts as 0.
+    void SetTimeScale(float scale);
+
+    double GameTime() const { return _gameTime; }  // sum of scaled frame times
+    double UnscaledTime() const { return _unscaledTime; }
+    double FixedTime() const { return _fixedTime; }
+    long long FrameCount() const { return _frameCount; }  // frames begun
+    bool InFixedStep() const { return _inFixedStep; }
+
+    // The engine sets its clock here; the Time facade and anything without a clock of its
+    // own read it.
+    static Clock* Current();
+    static void SetCurrent(Clock* clock);
+
+private:
+    float _deltaTime = 0;
+    float _unscaledDeltaTime = 0;
+    float _fixedDeltaTime = DefaultFixedDeltaTime;
+    float _timeScale = 1;
+    double _gameTime = 0;
+    double _unscaledTime = 0;
+    double _fixedTime = 0;
+    double _accumulator = 0;  // scaled time not yet spent on fixed steps
+    long long _frameCount = 0;
+    bool _inFixedStep = false;
+};

@@ -1,0 +1,46 @@
+#include "platform/time/detail/OwnerIndex.h"
+
+namespace detail {
+
+void OwnerIndex::Add(const void* owner, uint32_t slot) {
+    if (_links.size() <= slot) _links.resize(slot + 1);
+    List& list = _lists[owner];
+    _links[slot] = {list.last, None};
+    if (list.last != None)
+        _links[list.last].next = slot;
+    else
+        list.first = slot;
+    list.last = slot;
+    ++list.count;
+}
+
+void OwnerIndex::Remove(const void* owner, uint32_t slot) {
+    auto found = _lists.find(owner);
+    if (found == _lists.end()) return;
+    List& list = found->second;
+    Link link = _links[slot];
+    if (link.prev != None)
+        _links[link.prev].next = link.next;
+    else
+        list.first = link.next;
+    if (link.next != None)
+        _links[link.next].prev = link.prev;
+    else
+        list.last = link.prev;
+    _links[slot] = {};
+    if (--list.count == 0) _lists.erase(found);
+}
+
+size_t OwnerIndex::CountFor(const void* owner) const {
+    auto found = _lists.find(owner);
+    return found == _lists.end() ? 0 : found->second.count;
+}
+
+void OwnerIndex::Collect(const void* owner, std::vector<uint32_t>& out) const {
+    Any(owner, [&](uint32_t slot) {
+        out.push_back(slot);
+        return false;
+    });
+}
+
+}  // namespace detail

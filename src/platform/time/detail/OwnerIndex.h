@@ -1,0 +1,46 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace detail {
+
+// Which slots belong to which owner, as one linked list per owner threaded through the
+// slots, so stopping or counting one owner's work never scans everyone else's.
+// Slots keep the order they were added in.
+class OwnerIndex {
+public:
+    void Add(const void* owner, uint32_t slot);
+    void Remove(const void* owner, uint32_t slot);
+    size_t CountFor(const void* owner) const;
+
+    // Appends the owner's slots, oldest first, to `out`.
+    void Collect(const void* owner, std::vector<uint32_t>& out) const;
+
+    template <typename Test>
+    bool Any(const void* owner, Test test) const {
+        auto list = _lists.find(owner);
+        if (list == _lists.end()) return false;
+        for (uint32_t slot = list->second.first; slot != None; slot = _links[slot].next)
+            if (test(slot)) return true;
+        return false;
+    }
+
+private:
+    static constexpr uint32_t None = UINT32_MAX;
+    struct Link {
+        uint32_t prev = None;
+        uint32_t next = None;
+    };
+    struct List {
+        uint32_t first = None;
+        uint32_t last = None;
+        size_t count = 0;
+    };
+
+    std::vector<Link> _links;
+    std::unordered_map<const void*, List> _lists;
+};
+
+}  // namespace detail
