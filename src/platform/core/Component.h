@@ -15,6 +15,8 @@ public:
     virtual void Describe(FieldVisitor&) {}
 
     GameObject& GetGameObject() const { return *_gameObject; }
+    // False for the prototypes templates keep to check fields against: they belong to no object.
+    bool IsAttached() const { return _gameObject != nullptr; }
     Transform& GetTransform() const;
     const std::string& Name() const;
 

@@ -1,0 +1,5 @@
+#include "platform/render/MeshFilter.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(MeshFilter);

@@ -1,0 +1,261 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/WorldText.h"
+#include "platform/time/Clock.h"
+
+// One sub-mesh of one renderer that passed culling; sorted into batches.
+struct RenderSystem::DrawKey {
+    const Renderer* renderer;
+    const Material* material;
+    const Mesh* mesh;
+    int subMesh;
+    uint32_t matrix;  // into _matrices
+    float depth;      // along the camera's forward axis
+    bool transparent;
+    ShaderKind shader;
+};
+
+namespace {
+
+// The six planes of a clip-space view volume, inside where dot(plane, (p, 1)) >= 0.
+struct Frustum {
+    Vector4 planes[6];
+
+    explicit Frustum(const Matrix4& viewProjection) {
+        auto row = [&](int i) {
+            return Vector4{viewProjection[0][i], viewProjection[1][i], viewProjection[2][i],
+                           viewProjection[3][i]};
+        };
+        for (int axis = 0; axis < 3; ++axis) {
+            planes[axis * 2] = row(3) + row(axis);
+            planes[axis * 2 + 1] = row(3) - row(axis);
+        }
+    }
+    bool Sees(const BoundingBox& box) const {
+        for (const Vector4& plane : planes) {
+            Vector3 normal{plane.x, plane.y, plane.z};
+            float reach = Vec3::Dot(glm::abs(normal), box.extents);
+            if (Vec3::Dot(normal, box.center) + plane.w < -reach) return false;
+        }
+        return true;
+    }
+};
+
+bool LayerDrawn(const Camera& camera, int layer) {
+    return (uint32_t(camera.cullingMask) >> layer) & 1u;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem()
+    : _backend(std::make_unique<NullRenderBackend>()),
+      _screenWidth(Screen::DefaultWidth),
+      _screenHeight(Screen::DefaultHeight) {}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem& RenderSystem::Current() {
+    return Engine::Current().GetSystem<RenderSystem>();
+}
+
+RenderSystem* RenderSystem::Find() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->FindSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    if (!backend) {
+        Log::Error("RenderSystem::SetBackend was given no back end; keeping " +
+                   std::string(_backend->Name()));
+        return;
+    }
+    _backend = std::move(backend);
+}
+
+void RenderSystem::SetScreenSize(int width, int height) {
+    if (width < 1 || height < 1) {
+        Log::Error(Log::Str("Screen::SetSize(", width, ", ", height, "): a screen is at least 1 x 1 pixels"));
+        return;
+    }
+    _screenWidth = width;
+    _screenHeight = height;
+}
+
+bool RenderSystem::DrawnThisFrame() const {
+    Clock* clock = Clock::Current();
+    return clock && _drawnFrame == clock->FrameCount();
+}
+
+void RenderSystem::AddCamera(Camera& camera) {
+    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
+}
+
+void RenderSystem::RemoveCamera(Camera& camera) {
+    std::erase(_cameras, &camera);
+}
+
+void RenderSystem::AddLight(Light& light) {
+    if (std::find(_lights.begin(), _lights.end(), &light) == _lights.end()) _lights.push_back(&light);
+}
+
+void RenderSystem::RemoveLight(Light& light) {
+    std::erase(_lights, &light);
+}
+
+void RenderSystem::AddRenderer(Renderer& renderer) {
+    _renderers.Add(renderer);
+}
+void RenderSystem::RemoveRenderer(Renderer& renderer) {
+    _renderers.Remove(renderer);
+}
+void RenderSystem::AddText(WorldText& text) {
+    _texts.Add(text);
+}
+void RenderSystem::RemoveText(WorldText& text) {
+    _texts.Remove(text);
+}
+void RenderSystem::AddEffect(ParticleEffect& effect) {
+    _effects.Add(effect);
+}
+void RenderSystem::RemoveEffect(ParticleEffect& effect) {
+    _effects.Remove(effect);
+}
+size_t RenderSystem::RendererCount() const {
+    return _renderers.Size();
+}
+
+void RenderSystem::Render() {
+    std::vector<Camera*> order = _cameras;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (_lists.size() < order.size()) _lists.resize(order.size());
+    _stats = {};
+    _backend->BeginFrame(_screenWidth, _screenHeight);
+    for (size_t i = 0; i < order.size(); ++i) {
+        DrawList& list = _lists[i];
+        Gather(*order[i], list);
+        _backend->Draw(list);
+        _stats.drawCalls += list.DrawCalls();
+        _stats.batches += list.batches.size();
+        _stats.instances += list.InstanceCount();
+        _stats.renderersCulled += list.renderersCulled;
+        _stats.renderersDrawn += list.renderersSeen - list.renderersCulled;
+        for (const DrawBatch& batch : list.batches)
+            _stats.triangles += batch.mesh->Triangles(batch.subMesh).size() / 3 * batch.instanceCount;
+    }
+    _backend->EndFrame();
+    ++_framesRendered;
+    if (Clock* clock = Clock::Current()) _drawnFrame = clock->FrameCount();
+}
+
+void RenderSystem::Gather(const Camera& camera, DrawList& out) {
+    out.Clear();
+    const Transform& eye = camera.GetTransform();
+    out.camera = {
+        camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), eye.Position(),       eye.Forward(),
+        camera.backgroundColor,       camera.PixelWidth(),       camera.PixelHeight(), camera.depth};
+    for (const Light* light : _lights)
+        out.lights.push_back({light->GetTransform().Forward(), light->color, light->intensity});
+    GatherRenderers(camera, out);
+    GatherTexts(camera, out);
+    GatherEffects(camera, out);
+}
+
+void RenderSystem::GatherRenderers(const Camera& camera, DrawList& out) {
+    Frustum frustum(out.camera.projection * out.camera.worldToCamera);
+    _keys.clear();
+    _matrices.clear();
+    for (const Renderer* renderer : _renderers.Items()) {
+        ++out.renderersSeen;
+        const std::shared_ptr<const Mesh>& mesh = renderer->DrawnMesh();
+        int layer = renderer->GetGameObject().Layer();
+        bool culled = !mesh || !LayerDrawn(camera, layer);
+        Matrix4 matrix{1};
+        BoundingBox bounds;
+        if (!culled) {
+            matrix = renderer->GetTransform().LocalToWorldMatrix();
+            bounds = mesh->Bounds().Transformed(matrix);
+            culled = !frustum.Sees(bounds) ||
+                     Vec3::Distance(bounds.center, out.camera.position) > camera.LayerCullDistance(layer);
+        }
+        if (culled) {
+            ++out.renderersCulled;
+            continue;
+        }
+        float depth = Vec3::Dot(bounds.center - out.camera.position, out.camera.forward);
+        auto matrixIndex = static_cast<uint32_t>(_matrices.size());
+        _matrices.push_back(matrix);
+        const auto& materials = renderer->SharedMaterials();
+        size_t slots = std::min(materials.size(), size_t(mesh->SubMeshCount()));
+        for (size_t s = 0; s < slots; ++s) {
+            const Material* material = materials[s].Get();
+            if (!material || mesh->Triangles(int(s)).empty()) continue;
+            _keys.push_back({renderer, material, mesh.get(), int(s), matrixIndex, depth,
+                             material->IsTransparent(), material->Shader()});
+        }
+    }
+    BuildBatches(out);
+}
+
+void RenderSystem::BuildBatches(DrawList& out) {
+    std::sort(_keys.begin(), _keys.end(), [](const DrawKey& a, const DrawKey& b) {
+        if (a.transparent != b.transparent) return !a.transparent;
+        if (a.transparent && a.depth != b.depth) return a.depth > b.depth;  // far to near
+        if (a.shader != b.shader) return a.shader < b.shader;
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+        return a.matrix < b.matrix;
+    });
+    for (const DrawKey& key : _keys) {
+        bool joins = !out.batches.empty() && out.batches.back().material.get() == key.material &&
+                     out.batches.back().mesh.get() == key.mesh && out.batches.back().subMesh == key.subMesh;
+        if (!joins) {
+            DrawBatch batch;
+            batch.mesh = key.renderer->DrawnMesh();
+            batch.subMesh = key.subMesh;
+            batch.material = key.renderer->SharedMaterials()[size_t(key.subMesh)].Shared();
+            batch.firstInstance = static_cast<uint32_t>(out.instances.size());
+            batch.transparent = key.transparent;
+            out.batches.push_back(std::move(batch));
+        }
+        out.instances.push_back(_matrices[key.matrix]);
+        ++out.batches.back().instanceCount;
+    }
+}
+
+void RenderSystem::GatherTexts(const Camera& camera, DrawList& out) {
+    Frustum frustum(out.camera.projection * out.camera.worldToCamera);
+    for (const WorldText* label : _texts.Items()) {
+        if (label->GetText().empty() || !LayerDrawn(camera, label->GetGameObject().Layer())) continue;
+        const Transform& at = label->GetTransform();
+        float reach = label->LineHeight() * float(label->GetText().size());
+        if (!frustum.Sees({at.Position(), Vector3{reach, reach, reach}})) continue;
+        out.texts.push_back({label->GetText(), at.LocalToWorldMatrix(), label->color, label->fontSize,
+                             label->outline, label->outlineColor, label->outlineWidth, label->alignment,
+                             label->faceCamera});
+    }
+}
+
+void RenderSystem::GatherEffects(const Camera& camera, DrawList& out) {
+    for (const ParticleEffect* effect : _effects.Items()) {
+        if (effect->ParticleCount() == 0 || !LayerDrawn(camera, effect->GetGameObject().Layer())) continue;
+        ParticleDraw draw{effect->preset, static_cast<uint32_t>(out.particles.size()),
+                          static_cast<uint32_t>(effect->ParticleCount())};
+        for (const ParticleEffect::Particle& particle : effect->Particles())
+            out.particles.push_back({particle.position, effect->SizeOf(particle), effect->ColorOf(particle)});
+        out.effects.push_back(std::move(draw));
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/detail/RegisteredList.h"
+
+class Camera;
+class Light;
+class ParticleEffect;
+class Renderer;
+class WorldText;
+
+// What the last frame drew, over every camera.
+struct RenderStats {
+    size_t drawCalls = 0;  // batches + labels + effects
+    size_t batches = 0;
+    size_t instances = 0;  // mesh placements inside the batches
+    size_t triangles = 0;
+    size_t renderersDrawn = 0;
+    size_t renderersCulled = 0;
+};
+
+// Draws every frame (phase 8): for each enabled camera, lowest depth first, it gathers
+// the enabled renderers, labels and effects it sees into a DrawList (the same mesh with
+// the same material becomes one instanced batch) and hands it to the back end. Headless
+// runs keep the null back end, which draws nothing but keeps the lists. Also owns the
+// screen size.
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    // The current engine's (made on first use), or nullptr when there is none yet.
+    static RenderSystem& Current();
+    static RenderSystem* Find();
+
+    void Render() override;
+
+    void SetBackend(std::unique_ptr<RenderBackend> backend);
+    RenderBackend& Backend() { return *_backend; }
+
+    // What `camera` would draw now, into `out`.
+    void Gather(const Camera& camera, DrawList& out);
+    const RenderStats& LastFrameStats() const { return _stats; }
+    long long FramesRendered() const { return _framesRendered; }
+    // True between this frame's drawing and its end (when a capture sees this frame).
+    bool DrawnThisFrame() const;
+
+    int ScreenWidth() const { return _screenWidth; }
+    int ScreenHeight() const { return _screenHeight; }
+    void SetScreenSize(int width, int height);
+
+    // Components call these when they are enabled and disabled.
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    const std::vector<Camera*>& Cameras() const { return _cameras; }
+    void AddLight(Light& light);
+    void RemoveLight(Light& light);
+    void AddRenderer(Renderer& renderer);
+    void RemoveRenderer(Renderer& renderer);
+    void AddText(WorldText& text);
+    void RemoveText(WorldText& text);
+    void AddEffect(ParticleEffect& effect);
+    void RemoveEffect(ParticleEffect& effect);
+    size_t RendererCount() const;
+
+private:
+    struct DrawKey;
+    void GatherRenderers(const Camera& camera, DrawList& out);
+    void GatherTexts(const Camera& camera, DrawList& out);
+    void GatherEffects(const Camera& camera, DrawList& out);
+    void BuildBatches(DrawList& out);
+
+    std::unique_ptr<RenderBackend> _backend;
+    std::vector<Camera*> _cameras;
+    std::vector<Light*> _lights;
+    detail::RegisteredList<Renderer> _renderers;
+    detail::RegisteredList<WorldText> _texts;
+    detail::RegisteredList<ParticleEffect> _effects;
+    std::vector<DrawKey> _keys;
+    std::vector<Matrix4> _matrices;
+    std::vector<DrawList> _lists;
+    RenderStats _stats;
+    long long _framesRendered = 0;
+    long long _drawnFrame = -1;
+    int _screenWidth;
+    int _screenHeight;
+};

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "RenderWorld.h"
+
+namespace {
+
+const DrawList& OnlyList(RenderWorld& world) {
+    const auto& lists = world.Null().LastFrame();
+    EXPECT_EQ(lists.size(), 1u) << "one camera, one list";
+    static const DrawList none;
+    return lists.empty() ? none : lists.front();
+}
+
+}  // namespace
+
+TEST(RenderSystem, SameMeshAndMaterialDrawAsOneInstancedBatch) {
+    RenderWorld world;
+    world.MakeCamera({0, 0, -10});
+    MaterialRef red = world.Material("Red", R"({"color": "#FF0000"})");
+    MaterialRef blue = world.Material("Blue", R"({"color": "#0000FF"})");
+    for (int i = 0; i < 5; ++i)
+        world.MakeRenderer("Red" + std::to_string(i), "box", red, {float(i) * 0.5f, 0, 0});
+    for (int i = 0; i < 3; ++i) world.MakeRenderer("Blue" + std::to_string(i), "box", blue, {0, float(i), 0});
+    world.MakeRenderer("Ball", "sphere", red, {0, 0, 2});
+    world.engine.Frame(0.02f);
+
+    const DrawList& list = OnlyList(world);
+    ASSERT_EQ(list.batches.size(), 3u);
+    std::map<std::pair<const Material*, const Mesh*>, uint32_t> counts;
+    for (const DrawBatch& batch : list.batches)
+        counts[{batch.material.get(), batch.mesh.get()}] = batch.instanceCount;
+    EXPECT_EQ((counts[{red.Get(), Meshes::Get("box").get()}]), 5u);
+    EXPECT_EQ((counts[{blue.Get(), Meshes::Get("box").get()}]), 3u);
+    EXPECT_EQ((counts[{red.Get(), Meshes::Get("sphere").get()}]), 1u);
+    EXPECT_EQ(list.InstanceCount(), 9u);
+    // The instance matrices are where the objects are.
+    for (const DrawBatch& batch : list.batches) {
+        if (batch.material.get() != blue.Get()) continue;
+        for (uint32_t i = 0; i < batch.instanceCount; ++i)
+            EXPECT_FLOAT_EQ(list.instances[batch.firstInstance + i][3][0], 0) << "blue boxes stand at x 0";
+    }
+    const RenderStats& stats = RenderSystem::Current().LastFrameStats();
+    EXPECT_EQ(stats.drawCalls, 3u);
+    EXPECT_EQ(stats.renderersDrawn, 9u);
+    EXPECT_EQ(stats.triangles, 8u * 12u + Meshes::Get("sphere")->TriangleCount());
+}
+
+TEST(RenderSystem, OnlyWhatTheCameraShouldSeeIsDrawn) {
+    struct Case {
+        const char* what;
+        std::function<void(MeshRenderer&, Camera&)> change;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in front", [](MeshRenderer&, Camera&) {}, true},
+        {"behind the camera",
+         [](MeshRenderer& r, Camera&) {
+             r.GetTransform().SetPosition({0, 0, -20});
+         },
+         false},
+        {"far off to the side",
+         [](MeshRenderer& r, Camera&) {
+             r.GetTransform().SetPosition({500, 0, 10});
+         },
+         false},
+        {"past the far plane", [](MeshRenderer&, Camera& c) { c.farClipPlane = 5; }, false},
+        {"disabled", [](MeshRenderer& r, Camera&) { r.SetEnabled(false); }, false},
+        {"inactive object", [](MeshRenderer& r, Camera&) { r.GetGameObject().SetActive(false); }, false},
+        {"layer masked out",
+         [](MeshRenderer& r, Camera& c) {
+             r.GetGameObject().SetLayer(10);
+             c.cullingMask = ~(1 << 10);
+         },
+         false},
+        {"beyond its layer's distance",
+         [](MeshRenderer& r, Camera& c) {
+             r.GetGameObject().SetLayer(10);
+             c.layerCullDistances.assign(32, 0);
+             c.layerCullDistances[10] = 5;
+         },
+         false},
+        {"within its layer's distance",
+         [](MeshRenderer& r, Camera& c) {
+             r.GetGameObject().SetLayer(16);
+             c.layerCullDistances.assign(32, 0);
+             c.layerCullDistances[16] = 50;
+         },
+         true},
+        {"other layers keep the far plane",
+         [](MeshRenderer&, Camera& c) {
+             c.layerCullDistances.assign(32, 0);
+             c.layerCullDistances[10] = 5;
+         },
+         true},
+        {"without a material", [](MeshRenderer& r, Camera&) { r.SetMaterials({}); }, false},
+        {"without a mesh", [](MeshRenderer& r, Camera&) { r.GetComponent<MeshFilter>()->SetMesh(nullptr); },
+         false},
+    };
+    for (const Case& c : cases) {
+        RenderWorld world;
+        Camera& camera = world.MakeCamera({0, 0, -10});
+        MeshRenderer& box = world.MakeRenderer("Box", "box", world.Material("Grey"), {0, 0, 10});
+        c.change(box, camera);
+        world.engine.Frame(0.02f);
+        EXPECT_EQ(OnlyList(world).batches.size(), c.drawn ? 1u : 0u) << c.what;
+    }
+}
+
+TEST(RenderSystem, TransparentDrawsLastFarthestFirst) {
+    RenderWorld world;
+    world.MakeCamera({0, 0, 0});
+    MaterialRef glass = world.Material("Glass", R"({"shader": "transparent"})");
+    MaterialRef glassToo = world.Material("Glass2", R"({"shader": "transparent"})");
+    world.MakeRenderer("Near", "quad", glass, {0, 0, 5});
+    world.MakeRenderer("Far", "quad", glassToo, {0, 0, 30});
+    world.MakeRenderer("Solid", "box", world.Material("Solid"), {0, 0, 10});
+    world.engine.Frame(0.02f);
+    const DrawList& list = OnlyList(world);
+    ASSERT_EQ(list.batches.size(), 3u);
+    EXPECT_FALSE(list.batches[0].transparent);
+    EXPECT_EQ(list.batches[1].material.get(), glassToo.Get());
+    EXPECT_EQ(list.batches[2].material.get(), glass.Get());
+}
+
+TEST(RenderSystem, EveryEnabledCameraDrawsInDepthOrder) {
+    RenderWorld world;
+    Camera& second = world.MakeCamera({0, 0, -10});
+    second.depth = 5;
+    Camera& first = world.MakeCamera({0, 0, -10}, {0, 0, 0}, "Untagged");
+    first.depth = -1;
+    first.backgroundColor = Color::Red;
+    world.MakeRenderer("Box", "box", world.Material("M"));
+    world.engine.Frame(0.02f);
+    const auto& lists = world.Null().LastFrame();
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0].camera.background, Color::Red);
+    EXPECT_EQ(RenderSystem::Current().LastFrameStats().drawCalls, 2u);
+    EXPECT_EQ(world.Null().Width(), Screen::DefaultWidth);
+}
+
+TEST(RenderSystem, LabelsAndEffectsReachTheDrawList) {
+    RenderWorld world;
+    world.MakeCamera({0, 0, -10});
+    GameObject& board = world.GetScene().CreateObject("Board");
+    auto& label = board.AddComponent<WorldText>();
+    label.SetText("<color=#FFFF00>+</color>12");
+    label.outline = true;
+    GameObject& spark = world.GetScene().CreateObject("Spark");
+    spark.AddComponent<ParticleEffect>().preset = "hitSpark";
+    spark.GetComponent<ParticleEffect>()->Stop(true);
+    spark.GetComponent<ParticleEffect>()->Play();
+    GameObject& sun = world.GetScene().CreateObject("Sun");
+    sun.GetTransform().SetEulerAngles({90, 0, 0});
+    sun.AddComponent<Light>().intensity = 0.8f;
+    world.engine.Frame(0.02f);
+    const DrawList& list = OnlyList(world);
+    ASSERT_EQ(list.texts.size(), 1u);
+    EXPECT_EQ(list.texts[0].text, "<color=#FFFF00>+</color>12");
+    EXPECT_TRUE(list.texts[0].outline);
+    ASSERT_EQ(list.effects.size(), 1u);
+    EXPECT_EQ(list.effects[0].preset, "hitSpark");
+    EXPECT_EQ(list.effects[0].particleCount, 8u);
+    ASSERT_EQ(list.lights.size(), 1u);
+    EXPECT_NEAR(list.lights[0].direction.y, -1, 1e-5f);  // pitched 90: shining straight down
+    EXPECT_EQ(list.DrawCalls(), 2u);
+    label.SetText("");
+    world.engine.Frame(0.02f);
+    EXPECT_TRUE(OnlyList(world).texts.empty()) << "an empty label draws nothing";
+}
+
+TEST(RenderSystem, CaptureAtTheEndOfTheFrameIsAScreenSizedPicture) {
+    struct Snapper : Behaviour {
+        std::shared_ptr<Texture> shot;
+        Routine Snap() {
+            co_await WaitForEndOfFrame();
+            shot = ScreenCapture::CaptureIntoTexture();
+        }
+        void Start() override { StartRoutine(Snap()); }
+    };
+    RenderWorld world;
+    Screen::SetSize(540, 960);
+    auto& snapper = world.GetScene().CreateObject("Snapper").AddComponent<Snapper>();
+    LogCapture log;
+    world.engine.Frame(0.02f);
+    EXPECT_EQ(log.Text(), "") << "no warning at the end of a frame";
+    ASSERT_TRUE(snapper.shot);
+    EXPECT_EQ(snapper.shot->Width(), 540);
+    EXPECT_EQ(snapper.shot->Height(), 960);
+    EXPECT_EQ(snapper.shot->Pixels().size(), 540u * 960u * 4u);
+    EXPECT_EQ(snapper.shot->GetPixel(0, 0), Color::Black);
+    EXPECT_EQ(snapper.shot->GetPixel(539, 959), Color::Black);
+}
+
+TEST(RenderSystem, CaptureBeforeDrawingSaysItShowsTheLastFrame) {
+    struct EarlySnapper : Behaviour {
+        std::shared_ptr<Texture> shot;
+        void Update() override { shot = ScreenCapture::CaptureIntoTexture(); }
+    };
+    RenderWorld world;
+    auto& snapper = world.GetScene().CreateObject("Early").AddComponent<EarlySnapper>();
+    LogCapture log;
+    world.engine.Frame(0.02f);
+    EXPECT_NE(log.Text().find("shows the previous frame"), std::string::npos);
+    ASSERT_TRUE(snapper.shot);
+    EXPECT_EQ(snapper.shot->Width(), Screen::DefaultWidth);
+}
