@@ -13,9 +13,12 @@
 #include "platform/app/StateDump.h"
 #include "platform/app/detail/StopSignals.h"
 #include "platform/core/Engine.h"
+#include "platform/host/Host.h"
 #include "platform/log/Log.h"
+#include "platform/net/Http.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Store.h"
+#include "platform/ui/UiAutomation.h"
 
 namespace {
 
@@ -60,8 +63,10 @@ Application::Application(AppSettings settings, std::unique_ptr<Frontend> fronten
     : _settings(std::move(settings)), _frontend(std::move(frontend)), _frameLimit(_settings.FrameLimit()) {}
 
 Application::~Application() {
-    // The objects go first: their OnDestroy may still read the store or the device.
+    // The objects go first: their OnDestroy may still read the store, the host or the device.
     _engine.reset();
+    Host::SetCurrent(nullptr);
+    _host.reset();
     Store::SetCurrent(nullptr);
     _store.reset();
     AppSettings::SetCurrent(nullptr);
@@ -80,6 +85,7 @@ bool Application::Start(std::string& error) {
     AppSettings::SetCurrent(&_settings);
     Device::Configure(_settings.language, !_settings.offline, _settings.appId, _settings.now);
     _engine = std::make_unique<Engine>(_settings.seed);
+    WireServices();
     Resources::SetRoot(assets);
     _engine->SetSceneLoader(Resources::LoadSceneInto);
     if (!_engine->LoadSceneNow("Startup")) {
@@ -112,6 +118,7 @@ int Application::Run(const AutomationScript* script) {
 bool Application::RunFrame() {
     if (detail::StopSignals::Requested() || _frontendClosed) return false;
     if (_frameLimit && _framesRun >= *_frameLimit) return false;
+    _http->SetReachable(Device::NetworkReachable());  // a script may have switched it
     _engine->Frame(_frontend->BeginFrame());
     Device::AdvanceFrame(_engine->GetClock().UnscaledDeltaTime());
     ++_framesRun;
@@ -131,6 +138,23 @@ bool Application::WriteDump(const std::string& path, std::string& error) {
 
 void Application::SetTimeScale(float scale) {
     _engine->GetClock().SetTimeScale(scale);
+}
+
+static std::unique_ptr<HostActivity> MakeHost(const std::string& kind) {
+    if (kind == "desktop") return std::make_unique<DesktopHost>();
+    return std::make_unique<ScriptedHost>(ScriptedHost::ParseMode(kind).value_or(HostMode::Success));
+}
+
+void Application::WireServices() {
+    AutomationHooks& hooks = AutomationHooks::For(*_engine);
+    hooks.click = UiAutomation::Click;
+    hooks.drag = UiAutomation::Drag;
+    hooks.key = UiAutomation::Key;
+    _host = MakeHost(_settings.host);
+    Host::SetCurrent(_host.get());
+    // Made now, so that a request of the very first frame already sees an offline device.
+    _http = &_engine->GetSystem<HttpClient>();
+    _http->SetReachable(Device::NetworkReachable());
 }
 
 AutomationHooks& Application::Hooks() {

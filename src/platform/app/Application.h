@@ -6,6 +6,9 @@
 
 #include "platform/app/AppSettings.h"
 #include "platform/app/ScriptHost.h"
+#include "platform/host/HostActivity.h"
+
+class HttpClient;
 
 class AutomationScript;
 class Engine;
@@ -50,11 +53,15 @@ private:
     bool WriteDump(const std::string& path, std::string& error) override;
     void SetTimeScale(float scale) override;
     AutomationHooks& Hooks() override;
+    // Connects the engine's systems to the device services and the script's hooks.
+    void WireServices();
 
     AppSettings _settings;
     std::unique_ptr<Frontend> _frontend;
     std::unique_ptr<Store> _store;
+    std::unique_ptr<HostActivity> _host;  // outlives the engine: objects may call it on the way out
     std::unique_ptr<Engine> _engine;
+    HttpClient* _http = nullptr;  // owned by the engine
     std::optional<long long> _frameLimit;
     long long _framesRun = 0;
     bool _frontendClosed = false;

@@ -159,16 +159,18 @@ TEST(AutomationScript, ReportsEveryBadLineAtOnce) {
     EXPECT_EQ(errors[2].rfind("many.txt:5: network:", 0), 0u) << errors[2];
 }
 
-TEST(AutomationScript, UiCommandsFailWithoutTheirSystem) {
+TEST(AutomationScript, UiCommandsReachTheirSystems) {
+    // The UI and input systems answer click, drag and key; headless runs have no renderer.
     struct Case {
         std::string line;
-        std::string message;
+        int exitCode;
+        std::string message;  // on a failure
     };
     const Case cases[] = {
-        {"click Play Button", "click Play Button: no UI system in this build"},
-        {"drag 10 0 0.5", "drag 10 0 0.5: no UI system in this build"},
-        {"key Escape", "key Escape: no input system in this build"},
-        {"screenshot shot.png", "screenshot shot.png: no renderer in this build"},
+        {"click Play Button", 1, "click Play Button: no active UI object of that name on an enabled canvas"},
+        {"drag 10 0 0.5", 0, ""},
+        {"key Escape", 0, ""},
+        {"screenshot shot.png", 1, "screenshot shot.png: no renderer in this build"},
     };
     for (const Case& c : cases) {
         ScratchFolder scratch;
@@ -176,7 +178,8 @@ TEST(AutomationScript, UiCommandsFailWithoutTheirSystem) {
         RunResult run = RunVelkarn({"--headless", "--data-dir", scratch / "data", "--script", script,
                                     "--dump", scratch / "end.json"});
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        if (c.exitCode == 0) continue;
         EXPECT_NE(run.err.find(script + ":2: " + c.message), std::string::npos) << run.err;
         EXPECT_EQ(ReadDump(scratch / "end.json")["frame"], 1) << "the run stops at the failed line";
     }

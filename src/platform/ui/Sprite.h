@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/math/Math.h"
+
+// A picture an Image shows. Our art is flat shapes, drawn by the back end at any size:
+// a plain rectangle, a rounded rectangle, a circle, or a right-pointing triangle (the
+// play icon). Built in by name: "white" (rectangle), "rounded", "circle", "triangle".
+// A named sprite is a file <assets root>/<path>.sprite giving the shape and its look:
+//   {"shape": "rounded", "size": [360, 140], "radius": 40, "border": [40, 40, 40, 40],
+//    "color": "#FFC83DFF"}
+// Every key is optional (shape "rectangle", size 100 x 100, radius 0, border 0, white).
+struct Sprite {
+    enum class Shape : int { Rectangle, Rounded, Circle, Triangle };
+
+    std::string name;
+    Shape shape = Shape::Rectangle;
+    Vector2 size{100, 100};      // native size in pixels: what SetNativeSize gives
+    float cornerRadius = 0;      // rounded shapes, in pixels
+    Vector4 border{0, 0, 0, 0};  // left, bottom, right, top: kept unstretched when sliced
+    Color color = Color::White;  // multiplied with the image's colour
+};
