@@ -1,0 +1,5 @@
+#include "core/SoundButtonTool.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(SoundButtonTool);

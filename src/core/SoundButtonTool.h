@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+
+// A marker that button templates carry; it does nothing by itself.
+class SoundButtonTool : public Behaviour {};

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/GameFixture.h"
+
+namespace {
+
+using PlayeDataStore = GameFixture;
+
+struct Accessor {
+    const char* key;  // as the store holds it
+    bool array;
+    std::function<void()> set;
+    std::function<bool()> readsBack;
+};
+
+std::vector<Accessor> Accessors() {
+    auto intPair = [](const char* key, void (*set)(int), int (*get)()) {
+        return Accessor{key, false, [set] { set(37); }, [get] { return get() == 37; }};
+    };
+    auto arrayPair = [](const char* key, void (*set)(const std::vector<int>&), std::vector<int> (*get)()) {
+        return Accessor{key, true,
+                        [set] {
+                            set({3, 1, 4});
+                        },
+                        [get] {
+                            return get() == std::vector<int>{3, 1, 4};
+                        }};
+    };
+    return {
+        intPair("Velkarn_Level", PlayeData::SetLevel, PlayeData::GetLevel),
+        {"Velkarn_Gold", false, [] { PlayeData::SetGold(37, 1); }, [] { return PlayeData::GetGold() == 37; }},
+        intPair("Velkarn_AddRoleLvl", PlayeData::SetAddRoleLvl, PlayeData::GetAddRoleLvl),
+        intPair("Velkarn_AddGoldLvl", PlayeData::SetAddGoldLvl, PlayeData::GetAddGoldLvl),
+        intPair("Velkarn_AddEliteLvl", PlayeData::SetAddEliteLvl, PlayeData::GetAddEliteLvl),
+        intPair("Velkarn_EliteLvel", PlayeData::SetEliteLvel, PlayeData::GetEliteLvel),
+        intPair("Velkarn_AttackSpeedNum", PlayeData::SetAttackSpeedNum, PlayeData::GetAttackSpeedNum),
+        intPair("Velkarn_AttackNum", PlayeData::SetAttackNum, PlayeData::GetAttackNum),
+        arrayPair("Velkarn_RoleSkin", PlayeData::SetRoleLock, PlayeData::GetRoleLock),
+        arrayPair("Velkarn_RoleLockFragment", PlayeData::SetRoleLockFragment, PlayeData::GetRoleLockFragment),
+        intPair("Velkarn_ChoiceRoleLock", PlayeData::SetChoiceRoleLock, PlayeData::GetChoiceRoleLock),
+        arrayPair("Velkarn_ArmsLock", PlayeData::SetArmsLock, PlayeData::GetArmsLock),
+        arrayPair("Velkarn_ArmsAdsLock", PlayeData::SetArmsAdsLock, PlayeData::GetArmsAdsLock),
+        intPair("Velkarn_ChoiceArmsLock", PlayeData::SetChoicePullLabelLock,
+                PlayeData::GetChoicePullLabelLock),
+        {"Velkarn_UnlockingArms", false, [] { PlayeData::SetUnlockingArms(0.375f); },
+         [] { return PlayeData::GetUnlockingArms() == 0.375f; }},
+        intPair("Velkarn_LockArmsSkinId", PlayeData::SetLockSkinId, PlayeData::GetLockSkinId),
+        intPair("RecommendRoleSkinID", PlayeData::SetRecommendRoleSkinID, PlayeData::GetRecommendRoleSkinID),
+        intPair("Velkarn_Sonnd", PlayeData::SetSonnd, PlayeData::GetSonnd),
+        intPair("Velkarn_Shock", PlayeData::SetShock, PlayeData::GetShock),
+        {"Velkarn_AdsCountDown", false, [] { PlayeData::SetAdsCountDown("2024-03-01 08:15:00"); },
+         [] { return PlayeData::GetAdsCountDown() == "2024-03-01 08:15:00"; }},
+        intPair("Velkarn_Share", PlayeData::SetShare, PlayeData::GetShare),
+    };
+}
+
+}  // namespace
+
+TEST_F(PlayeDataStore, EachSetterWritesOnlyItsOwnKeyAndItsGetterReadsIt) {
+    for (const Accessor& a : Accessors()) {
+        store->DeleteAll();
+        a.set();
+        std::set<std::string> expected{a.key};
+        if (a.array) {
+            std::string count = std::string(a.key) + "IntArray";
+            expected = {count, count + "0", count + "1", count + "2"};
+        }
+        std::set<std::string> written;
+        for (const StoreEntry& e : store->Entries()) written.insert(e.key);
+        EXPECT_EQ(written, expected) << a.key;
+        EXPECT_TRUE(a.readsBack()) << a.key;
+    }
+}
+
+TEST_F(PlayeDataStore, FreshStoreReadsDefaults) {
+    EXPECT_EQ(PlayeData::GetLevel(), 0);
+    EXPECT_EQ(PlayeData::GetGold(), 0);
+    EXPECT_EQ(PlayeData::GetRoleLock(), std::vector<int>{0});
+    EXPECT_EQ(PlayeData::GetArmsLock(), std::vector<int>{0});
+    EXPECT_EQ(PlayeData::GetUnlockingArms(), 0.0f);
+    EXPECT_EQ(PlayeData::GetAdsCountDown(), "");
+}
+
+TEST_F(PlayeDataStore, ArraysUseTheIntArrayLayout) {
+    PlayeData::SetArmsLock({0, 1, 2});
+    EXPECT_EQ(store->GetInt("Velkarn_ArmsLockIntArray"), 3);
+    EXPECT_EQ(store->GetInt("Velkarn_ArmsLockIntArray2"), 2);
+    PlayeData::SetRoleLockFragment({});
+    EXPECT_EQ(store->GetInt("Velkarn_RoleLockFragmentIntArray", -1), 0);
+}
+
+TEST(PlayeDataType, CoreComponentsAreRegistered) {
+    for (const char* name : {"PlayeData", "AudioManager", "SoundButtonTool"})
+        EXPECT_TRUE(ComponentRegistry::Has(name)) << name;
+}
