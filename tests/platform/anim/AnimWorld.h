@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/ScratchAssets.h"
 #include "platform/anim/Anim.h"
 #include "platform/core/Core.h"
 #include "platform/log/Log.h"
@@ -15,24 +16,12 @@
 
 struct AnimWorld {
     Engine engine;
-    std::string root;
+    ScratchAssets assets;
+    std::string root = assets.Root();
 
-    AnimWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkarn-anim-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
-        root = pattern;
-        Resources::SetRoot(root);
-    }
-    ~AnimWorld() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
+    AnimWorld() { Resources::SetRoot(root); }
 
-    void Write(const std::string& file, const std::string& text) {
-        std::filesystem::path path = root + "/" + file;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    }
+    void Write(const std::string& file, const std::string& text) { assets.Write(file, text); }
 
     // An animator on a fresh object, playing the controller at Anim/<name>.controller.
     Animator& MakeAnimator(const std::string& name, const std::string& controllerJson) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/ScratchAssets.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Core.h"
 #include "platform/log/Log.h"
@@ -14,24 +15,12 @@
 
 struct AudioWorld {
     Engine engine;
-    std::string root;
+    ScratchAssets assets;
+    std::string root = assets.Root();
 
-    AudioWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkarn-audio-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
-        root = pattern;
-        Resources::SetRoot(root);
-    }
-    ~AudioWorld() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
+    AudioWorld() { Resources::SetRoot(root); }
 
-    void Write(const std::string& file, const std::string& text) {
-        std::filesystem::path path = root + "/" + file;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    }
+    void Write(const std::string& file, const std::string& text) { assets.Write(file, text); }
 
     // A sine clip of `seconds` at Audio/<name>.clip.
     AudioClipRef Clip(const std::string& name, float seconds) {
