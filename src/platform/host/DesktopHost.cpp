@@ -20,8 +20,8 @@ void DesktopHost::Call(const std::string& method, const std::vector<std::string>
     const Answer* answer = FindAnswer(method);
     if (!answer) return;
     Withdraw();
-    uint64_t letter = SendAfterSeconds(answer->success, {}, _videoSeconds);
-    if (letter == 0) return;
+    uint64_t letter = _waitForClose ? 0 : SendAfterSeconds(answer->success, {}, _videoSeconds);
+    if (letter == 0 && !_waitForClose) return;
     const Clock* clock = Clock::Current();
     _showing = Showing{method, letter, (clock ? clock->UnscaledTime() : 0) + _videoSeconds};
 }
@@ -30,7 +30,9 @@ std::optional<HostOverlay> DesktopHost::PendingOverlay() const {
     if (!_showing) return std::nullopt;
     HostMailbox* mailbox = Mailbox();
     const Clock* clock = Clock::Current();
-    if (!mailbox || !clock || !mailbox->IsWaiting(_showing->letter)) return std::nullopt;
+    bool waitingForClose = _showing->letter == 0;
+    if (!mailbox || !clock || (!waitingForClose && !mailbox->IsWaiting(_showing->letter)))
+        return std::nullopt;
     float left = static_cast<float>(_showing->endsAt - clock->UnscaledTime());
     return HostOverlay{_showing->method, std::max(left, 0.f)};
 }
@@ -44,6 +46,6 @@ void DesktopHost::CloseOverlay(bool rewarded) {
 
 void DesktopHost::Withdraw() {
     if (!_showing) return;
-    if (HostMailbox* mailbox = Mailbox()) mailbox->Withdraw(_showing->letter);
+    if (HostMailbox* mailbox = Mailbox(); mailbox && _showing->letter) mailbox->Withdraw(_showing->letter);
     _showing.reset();
 }

@@ -30,15 +30,19 @@ public:
     // it counts as watched, else with the failure one.
     void CloseOverlay(bool rewarded);
     float VideoSeconds() const { return _videoSeconds; }
+    // With an overlay on screen the player closes the video: the end of the countdown
+    // answers nothing, the overlay stays (0 seconds left) until CloseOverlay answers.
+    void SetWaitForClose(bool wait) { _waitForClose = wait; }
 
 private:
     struct Showing {
         std::string method;
-        uint64_t letter = 0;  // the success answer waiting in the mailbox
+        uint64_t letter = 0;  // the success answer waiting in the mailbox; 0 while waiting for a close
         double endsAt = 0;    // unscaled time
     };
     void Withdraw();
 
     float _videoSeconds;
+    bool _waitForClose = false;
     std::optional<Showing> _showing;
 };

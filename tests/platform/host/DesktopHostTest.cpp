@@ -83,3 +83,26 @@ TEST_F(DesktopHostFrames, CallsWithoutAnAnswerShowNothingAndAreLogged) {
     Frames(30);
     EXPECT_TRUE(bridge.heard.empty());
 }
+
+TEST_F(DesktopHostFrames, WaitingForCloseKeepsTheOverlayUntilThePlayerAnswers) {
+    struct Case {
+        bool rewarded;
+        const char* callback;
+    };
+    host.SetWaitForClose(true);
+    for (const Case& c : {Case{true, "VideoWatched"}, Case{false, "VideoSkipped"}}) {
+        SCOPED_TRACE(c.callback);
+        bridge.heard.clear();
+        host.Call("PlayVideo", {});
+        Frames(40);  // well past the countdown
+        EXPECT_TRUE(bridge.heard.empty()) << "the end of the countdown answers nothing";
+        ASSERT_TRUE(host.PendingOverlay().has_value());
+        EXPECT_EQ(host.PendingOverlay()->secondsLeft, 0.f);
+        long long closed = Time::FrameCount();
+        host.CloseOverlay(c.rewarded);
+        EXPECT_FALSE(host.PendingOverlay().has_value());
+        Frames(3);
+        EXPECT_EQ(bridge.FramesOf(c.callback), std::vector<long long>{closed + 1});
+        EXPECT_EQ(bridge.heard.size(), 1u) << "exactly one answer";
+    }
+}
