@@ -12,6 +12,7 @@
 #include "platform/app/Frontend.h"
 #include "platform/app/StateDump.h"
 #include "platform/app/detail/StopSignals.h"
+#include "platform/app/sdl/DesktopFrontend.h"
 #include "platform/core/Engine.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
@@ -36,6 +37,17 @@ bool LoadScript(const AppSettings& settings, std::optional<AutomationScript>& sc
     return script.has_value();
 }
 
+// --screenshot: the picture of the last frame, once the run is over.
+bool SaveScreenshot(AutomationHooks& hooks, const std::string& path, std::string& error) {
+    if (!hooks.screenshot) {
+        error = "--screenshot " + path + ": nothing in this build draws the frame";
+        return false;
+    }
+    if (hooks.screenshot(path, error)) return true;
+    error = "--screenshot " + path + ": " + error;
+    return false;
+}
+
 }  // namespace
 
 int Application::Main(int argc, char** argv, std::string_view version) {
@@ -49,8 +61,8 @@ int Application::Main(int argc, char** argv, std::string_view version) {
     if (!frontend) return Complain(ExitUsage, error);
     if (!settings.screenshotPath.empty() && !frontend->HasRenderer())
         return Complain(ExitUsage,
-                        "--screenshot needs the window back end to draw the frame; a headless run "
-                        "draws nothing and this build has no window back end yet");
+                        "--screenshot needs the window back end to draw the frame; a headless run draws "
+                        "nothing (leave out --headless: with no display the picture is drawn offscreen)");
     std::optional<AutomationScript> script;
     if (!LoadScript(settings, script)) return ExitUsage;
     detail::StopSignals signals;  // from here on a stop signal ends the run cleanly, even during start-up
@@ -86,6 +98,8 @@ bool Application::Start(std::string& error) {
     Device::Configure(_settings.language, !_settings.offline, _settings.appId, _settings.now);
     _engine = std::make_unique<Engine>(_settings.seed);
     WireServices();
+    // Before the first scene, so that what it sets up already draws and sounds for real.
+    if (auto* desktop = dynamic_cast<DesktopFrontend*>(_frontend.get())) desktop->Attach(*_engine);
     Resources::SetRoot(assets);
     _engine->SetSceneLoader(Resources::LoadSceneInto);
     if (!_engine->LoadSceneNow("Startup")) {
@@ -110,6 +124,8 @@ int Application::Run(const AutomationScript* script) {
     }
     Log::Info(Log::Str("run over after ", _framesRun, " frames",
                        detail::StopSignals::Requested() ? " (stop signal)" : ""));
+    if (!_settings.screenshotPath.empty() && !SaveScreenshot(Hooks(), _settings.screenshotPath, error))
+        exitCode = Complain(ExitFailed, error);
     if (!_settings.dumpPath.empty() && !WriteDump(_settings.dumpPath, error))
         exitCode = Complain(ExitFailed, error);
     return exitCode;

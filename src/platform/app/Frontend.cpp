@@ -2,10 +2,16 @@
 
 #include "platform/app/AppSettings.h"
 #include "platform/app/HeadlessFrontend.h"
+#include "platform/app/sdl/DesktopFrontend.h"
 
 std::unique_ptr<Frontend> Frontend::Create(const AppSettings& settings, std::string& error) {
     if (settings.headless) return std::make_unique<HeadlessFrontend>(settings.fps);
-    // The windowed back end is not part of this build yet; it will be chosen here.
-    error = "this build has no window back end yet; run with --headless";
-    return nullptr;
+    DesktopFrontend::Options options;
+    options.fps = settings.fps;
+    options.dataDir = settings.dataDir;
+    options.language = settings.language;
+    options.window.title = settings.appId;
+    // A run that saves a picture needs no one watching: SDL's offscreen driver will do.
+    options.window.offscreenAllowed = !settings.screenshotPath.empty();
+    return DesktopFrontend::Create(options, error);
 }

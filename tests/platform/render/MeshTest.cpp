@@ -33,6 +33,48 @@ TEST(Mesh, ProceduralMeshesHaveTheirDocumentedSizes) {
         {"rig/torso", {-0.25f, 0, -0.15f}, {0.25f, 0.7f, 0.15f}},
         {"rig/limb", {-0.08f, -1, -0.08f}, {0.08f, 0, 0.08f}},
         {"rig/joint", {-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f}},
+        {"rig/bead", {-0.38f, -0.5f, -0.43f}, {0.38f, 0.5f, 0.43f}},
+        {"rig/chest", {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}},
+        {"rig/stick", {-0.35f, -1, -0.35f}, {0.35f, 0, 0.35f}},
+        {"rig/beadLow", {-0.43f, -0.5f, -0.5f}, {0.43f, 0.5f, 0.5f}},
+        {"rig/chestLow", {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}},
+        {"rig/stickLow", {-0.43f, -1, -0.5f}, {0.43f, 0, 0.25f}},
+        {"weapon/low", {-0.04f, -0.01f, -0.3f}, {0.04f, 0.07f, 0.12f}},
+        {"blobShadow", {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}},
+        {"weapon/waterGun", {-0.06f, -0.15f, -0.07f}, {0.06f, 0.2f, 0.36f}},
+        {"weapon/submachine", {-0.03f, -0.15f, -0.08f}, {0.03f, 0.07f, 0.36f}},
+        {"weapon/shotgun", {-0.04f, -0.15f, -0.22f}, {0.04f, 0.07f, 0.52f}},
+        {"weapon/gatling", {-0.08f, -0.07f, -0.1f}, {0.08f, 0.07f, 0.54f}},
+        {"weapon/pulse", {-0.05f, -0.15f, -0.07f}, {0.05f, 0.09f, 0.29f}},
+        {"weapon/carbine", {-0.03f, -0.15f, -0.23f}, {0.03f, 0.12f, 0.47f}},
+        {"weapon/machineGun", {-0.04f, -0.15f, -0.1f}, {0.11f, 0.08f, 0.62f}},
+        {"weapon/rocket", {-0.06f, -0.15f, -0.3f}, {0.06f, 0.14f, 0.64f}},
+        {"prop/bomb", {-0.48f, -0.5f, -0.48f}, {0.48f, 0.62f, 0.48f}},
+        {"prop/bullet", {-0.05f, -0.05f, -0.15f}, {0.05f, 0.05f, 0.15f}},
+        {"track/road", {-0.5f, -0.3f, -0.5f}, {0.5f, 0.04f, 0.5f}},
+        {"gate/frame", {-1.52f, 0, -0.12f}, {1.52f, 3.01f, 0.12f}},
+        {"gate/board", {-0.89f, -0.55f, -0.03f}, {0.89f, 0.55f, 0.07f}},
+        {"barrier/wall", {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}},
+        {"barrier/fence", {-1, 0, -0.05f}, {1, 0.9f, 0.05f}},
+        {"obstacle/blade", {-0.52f, -0.52f, -0.04f}, {0.52f, 0.52f, 0.04f}},
+        {"obstacle/fan", {-0.82f, -0.82f, -0.08f}, {0.82f, 0.82f, 0.08f}},
+        {"obstacle/hammer", {-0.25f, -1.9f, -0.45f}, {0.25f, 0, 0.45f}},
+        {"obstacle/pendulum", {-0.35f, -2.55f, -0.35f}, {0.35f, 0, 0.35f}},
+        {"obstacle/ironBall", {-0.72f, -0.72f, -0.72f}, {0.72f, 0.72f, 0.72f}},
+        {"obstacle/mallet", {-0.45f, -1.79f, -0.3f}, {0.45f, 0, 0.3f}},
+        {"obstacle/millstone", {-0.15f, -0.5f, -0.5f}, {0.15f, 0.5f, 0.5f}},
+        {"obstacle/pinball", {-0.52f, 0, -0.52f}, {0.52f, 0.56f, 0.52f}},
+        {"obstacle/column", {-1.2f, 0, -1.2f}, {1.2f, 2, 1.2f}},
+        {"obstacle/trapdoor", {-0.54f, -0.07f, -0.54f}, {0.54f, 0.01f, 0.54f}},
+        {"obstacle/footbridge", {-0.53f, -0.04f, -2}, {0.53f, 0.42f, 2}},
+        {"car", {-0.52f, 0, -1}, {0.52f, 0.9f, 1}},
+        {"building/block", {-0.53f, 0, -0.53f}, {0.53f, 1.04f, 0.53f}},
+        {"building/tower", {-0.5f, 0, -0.5f}, {0.5f, 3.8f, 0.5f}},
+        {"scenery/tree", {-0.52f, 0, -0.6f}, {0.52f, 1.95f, 0.6f}},
+        {"scenery/pine", {-0.54f, 0, -0.5f}, {0.54f, 2, 0.55f}},
+        {"scenery/hill", {-0.45f, -0.23f, -0.48f}, {0.45f, 0.23f, 0.48f}},
+        {"scenery/cloud", {-0.78f, -0.5f, -0.5f}, {0.86f, 0.5f, 0.5f}},
+        {"scenery/rock", {-0.35f, -0.09f, -0.38f}, {0.42f, 0.49f, 0.34f}},
     };
     Engine engine;
     EXPECT_EQ(Meshes::Names().size(), std::size(cases)) << "every procedural mesh has a row here";
@@ -53,7 +95,8 @@ TEST(Mesh, ProceduralMeshesHaveTheirDocumentedSizes) {
 // engine's convention) away from the middle, and its vertex normals agree.
 TEST(Mesh, ConvexPrimitivesFaceOutwards) {
     Engine engine;
-    for (const char* name : {"box", "sphere", "capsule", "cylinder", "cone", "coin", "rig/joint"}) {
+    for (const char* name : {"box", "sphere", "capsule", "cylinder", "cone", "coin", "rig/joint", "rig/bead",
+                             "rig/chest", "rig/beadLow", "rig/chestLow"}) {
         std::shared_ptr<const Mesh> mesh = Meshes::Get(name);
         const auto& v = mesh->Vertices();
         const auto& n = mesh->Normals();

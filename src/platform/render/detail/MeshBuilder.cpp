@@ -17,7 +17,7 @@ void MeshBuilder::Triangle(uint32_t a, uint32_t b, uint32_t c) {
     if (Vec3::SqrMagnitude(facing) == 0) return;  // a degenerate sliver (a pole) draws nothing
     Vector3 wanted = _normals[a] + _normals[b] + _normals[c];
     if (Vec3::Dot(facing, wanted) < 0) std::swap(b, c);
-    _triangles.insert(_triangles.end(), {a, b, c});
+    _subMeshes.back().insert(_subMeshes.back().end(), {a, b, c});
 }
 
 void MeshBuilder::Face(Vector3 corner, Vector3 u, Vector3 v, Vector3 normal) {
@@ -170,12 +170,124 @@ void MeshBuilder::Ramp() {
     }
 }
 
+void MeshBuilder::Quad4(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal) {
+    uint32_t ia = Vertex(a, normal, {0, 0});
+    uint32_t ib = Vertex(b, normal, {1, 0});
+    uint32_t ic = Vertex(c, normal, {1, 1});
+    uint32_t id = Vertex(d, normal, {0, 1});
+    Triangle(ia, ib, ic);
+    Triangle(ia, ic, id);
+}
+
+void MeshBuilder::Prism(Vector3 center, float radius, float height, int sides, bool bottomCap, bool topCap,
+                        float turn) {
+    float h = height * 0.5f;
+    auto corner = [&](int i) {
+        float angle = (2 * Mathf::PI * float(i) / float(sides)) + turn * Mathf::Deg2Rad;
+        return Vector3{std::sin(angle), 0, std::cos(angle)};
+    };
+    uint32_t first = static_cast<uint32_t>(_vertices.size());
+    for (int i = 0; i <= sides; ++i) {
+        Vector3 out = corner(i);
+        float u = float(i) / float(sides);
+        Vertex(center + out * radius + Vector3{0, -h, 0}, out, {u, 0});
+        Vertex(center + out * radius + Vector3{0, h, 0}, out, {u, 1});
+    }
+    for (int i = 0; i < sides; ++i) {
+        uint32_t a = first + uint32_t(2 * i);
+        Triangle(a, a + 1, a + 3);
+        Triangle(a, a + 3, a + 2);
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        if ((side < 0 && !bottomCap) || (side > 0 && !topCap)) continue;
+        uint32_t rim = static_cast<uint32_t>(_vertices.size());
+        for (int i = 0; i < sides; ++i) {
+            Vector3 out = corner(i);
+            Vertex(center + out * radius + Vector3{0, side * h, 0}, {0, side, 0},
+                   {0.5f + out.x * 0.5f, 0.5f + out.z * 0.5f});
+        }
+        for (int i = 1; i + 1 < sides; ++i) Triangle(rim, rim + uint32_t(i), rim + uint32_t(i) + 1);
+    }
+}
+
+void MeshBuilder::TaperedBox(Vector3 baseCenter, Vector2 bottomSize, Vector2 topSize, float height) {
+    Vector2 b = bottomSize * 0.5f, t = topSize * 0.5f;
+    Vector3 up{0, height, 0};
+    // Corners counter-clockwise seen from above: -x-z, +x-z, +x+z, -x+z.
+    Vector3 low[4] = {{-b.x, 0, -b.y}, {b.x, 0, -b.y}, {b.x, 0, b.y}, {-b.x, 0, b.y}};
+    Vector3 high[4] = {Vector3{-t.x, 0, -t.y} + up, Vector3{t.x, 0, -t.y} + up, Vector3{t.x, 0, t.y} + up,
+                       Vector3{-t.x, 0, t.y} + up};
+    for (int i = 0; i < 4; ++i) {
+        int j = (i + 1) % 4;
+        Vector3 along = low[j] - low[i];
+        Vector3 rise = high[i] - low[i];
+        Vector3 normal = Vec3::Normalized(Vec3::Cross(rise, along));
+        Quad4(baseCenter + low[i], baseCenter + low[j], baseCenter + high[j], baseCenter + high[i], normal);
+    }
+    Quad4(baseCenter + high[0], baseCenter + high[1], baseCenter + high[2], baseCenter + high[3], {0, 1, 0});
+    Quad4(baseCenter + low[0], baseCenter + low[1], baseCenter + low[2], baseCenter + low[3], {0, -1, 0});
+}
+
+void MeshBuilder::Tube(Vector3 center, float outerRadius, float innerRadius, float height, int segments) {
+    float h = height * 0.5f;
+    Stitch(Ring(center, outerRadius, -h, 0, 1, 0, segments), Ring(center, outerRadius, h, 0, 1, 1, segments),
+           segments);
+    Stitch(Ring(center, innerRadius, -h, 0, -1, 0, segments),
+           Ring(center, innerRadius, h, 0, -1, 1, segments), segments);
+    for (float side : {-1.0f, 1.0f}) {
+        uint32_t outer = Ring(center, outerRadius, side * h, side, 0, 0, segments);
+        uint32_t inner = Ring(center, innerRadius, side * h, side, 0, 1, segments);
+        Stitch(inner, outer, segments);
+    }
+}
+
+void MeshBuilder::Bipyramid(Vector3 center, float radius, float height, int sides) {
+    float h = height * 0.5f;
+    uint32_t top = Vertex(center + Vector3{0, h, 0}, {0, 1, 0}, {0.5f, 1});
+    uint32_t bottom = Vertex(center - Vector3{0, h, 0}, {0, -1, 0}, {0.5f, 0});
+    uint32_t rim = static_cast<uint32_t>(_vertices.size());
+    for (int i = 0; i < sides; ++i) {
+        float angle = 2 * Mathf::PI * float(i) / float(sides);
+        Vector3 out{std::sin(angle), 0, std::cos(angle)};
+        Vertex(center + out * radius, out, {float(i) / float(sides), 0.5f});
+    }
+    for (int i = 0; i < sides; ++i) {
+        uint32_t a = rim + uint32_t(i), b = rim + uint32_t((i + 1) % sides);
+        Triangle(top, a, b);
+        Triangle(bottom, a, b);
+    }
+}
+
+void MeshBuilder::SmoothBox(Vector3 baseCenter, Vector2 bottomSize, Vector2 topSize, float height) {
+    Vector2 sizes[2] = {bottomSize * 0.5f, topSize * 0.5f};
+    uint32_t first = static_cast<uint32_t>(_vertices.size());
+    // Corners: bit 0 +x, bit 1 +z, bit 2 top.
+    for (int c = 0; c < 8; ++c) {
+        Vector2 half = sizes[(c >> 2) & 1];
+        Vector3 sign{(c & 1) ? 1.0f : -1.0f, (c & 4) ? 1.0f : -1.0f, (c & 2) ? 1.0f : -1.0f};
+        Vector3 at = baseCenter + Vector3{sign.x * half.x, (c & 4) ? height : 0, sign.z * half.y};
+        Vertex(at, Vec3::Normalized(sign), {sign.x * 0.5f + 0.5f, sign.y * 0.5f + 0.5f});
+    }
+    const int faces[6][4] = {{0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4},
+                             {1, 3, 7, 5}, {4, 5, 7, 6}, {0, 1, 3, 2}};
+    for (const auto& f : faces) {
+        Triangle(first + uint32_t(f[0]), first + uint32_t(f[1]), first + uint32_t(f[2]));
+        Triangle(first + uint32_t(f[0]), first + uint32_t(f[2]), first + uint32_t(f[3]));
+    }
+}
+
+void MeshBuilder::NextSubMesh() {
+    _subMeshes.emplace_back();
+}
+
 std::shared_ptr<Mesh> MeshBuilder::Finish(std::string name) {
     auto mesh = std::make_shared<Mesh>(std::move(name));
     mesh->SetVertices(std::move(_vertices));
     mesh->SetNormals(std::move(_normals));
     mesh->SetUv(std::move(_uv));
-    mesh->SetTriangles(std::move(_triangles));
+    mesh->SetSubMeshCount(static_cast<int>(_subMeshes.size()));
+    for (size_t i = 0; i < _subMeshes.size(); ++i)
+        mesh->SetTriangles(std::move(_subMeshes[i]), static_cast<int>(i));
     *this = MeshBuilder{};
     return mesh;
 }

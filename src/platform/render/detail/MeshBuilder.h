@@ -28,6 +28,24 @@ public:
     void Torus(float majorRadius, float minorRadius, int majorSegments, int minorSegments);
     // A wedge on the XZ square [-0.5, 0.5]: height 0 at z = -0.5 rising to 1 at z = 0.5.
     void Ramp();
+    // An n-sided prism along Y, centred, with smooth sides (few sides still read as round);
+    // each end is closed only when asked, so a part whose end hides inside another costs
+    // no triangles there. `turn` rotates the corners about Y, in degrees.
+    void Prism(Vector3 center, float radius, float height, int sides, bool bottomCap, bool topCap,
+               float turn = 0);
+    // A box whose top face is smaller (or larger) than its bottom one, flat faces.
+    void TaperedBox(Vector3 baseCenter, Vector2 bottomSize, Vector2 topSize, float height);
+    // A thick ring along Y (a millstone, a tyre on its side): outer and inner walls, both faces.
+    void Tube(Vector3 center, float outerRadius, float innerRadius, float height, int segments);
+
+    // Low shapes with every corner shared (smooth normals, few vertices): what costs a
+    // software renderer least per instance. A double cone round Y, and a box with its top
+    // face `topSize` (x, z) and its bottom `bottomSize`, base at `baseCenter`.
+    void Bipyramid(Vector3 center, float radius, float height, int sides);
+    void SmoothBox(Vector3 baseCenter, Vector2 bottomSize, Vector2 topSize, float height);
+
+    // What is added from now on goes into the next sub-mesh (drawn with the next material).
+    void NextSubMesh();
 
     std::shared_ptr<Mesh> Finish(std::string name);
 
@@ -35,6 +53,8 @@ private:
     uint32_t Vertex(Vector3 position, Vector3 normal, Vector2 uv);
     void Triangle(uint32_t a, uint32_t b, uint32_t c);
     void Face(Vector3 corner, Vector3 u, Vector3 v, Vector3 normal);
+    // A flat quad between four corners in order around it, facing `normal`.
+    void Quad4(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal);
     // A ring of vertices around Y at height y, for revolved shapes.
     uint32_t Ring(Vector3 center, float radius, float y, float normalY, float normalOut, float v,
                   int segments);
@@ -43,7 +63,7 @@ private:
     std::vector<Vector3> _vertices;
     std::vector<Vector3> _normals;
     std::vector<Vector2> _uv;
-    std::vector<uint32_t> _triangles;
+    std::vector<std::vector<uint32_t>> _subMeshes{1};
 };
 
 }  // namespace detail

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/render/detail/MeshBuilder.h"
+#include "platform/render/detail/MeshRecipe.h"
 
 namespace detail {
 
@@ -76,6 +77,17 @@ const std::vector<std::pair<std::string, Recipe>>& Recipes() {
 
 }  // namespace
 
+namespace {
+
+// The library's further groups, kept in files of their own.
+const std::vector<const std::vector<MeshRecipe>*>& Groups() {
+    static const std::vector<const std::vector<MeshRecipe>*> groups = {&RigMeshRecipes(), &TrackMeshRecipes(),
+                                                                       &SceneryMeshRecipes()};
+    return groups;
+}
+
+}  // namespace
+
 std::shared_ptr<Mesh> BuildProceduralMesh(std::string_view name) {
     for (const auto& [known, recipe] : Recipes())
         if (known == name) {
@@ -83,6 +95,13 @@ std::shared_ptr<Mesh> BuildProceduralMesh(std::string_view name) {
             recipe(builder);
             return builder.Finish(known);
         }
+    for (const auto* group : Groups())
+        for (const MeshRecipe& recipe : *group)
+            if (recipe.name == name) {
+                MeshBuilder builder;
+                recipe.build(builder);
+                return builder.Finish(recipe.name);
+            }
     return nullptr;
 }
 
@@ -90,6 +109,8 @@ const std::vector<std::string>& ProceduralMeshNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
         for (const auto& entry : Recipes()) all.push_back(entry.first);
+        for (const auto* group : Groups())
+            for (const MeshRecipe& recipe : *group) all.push_back(recipe.name);
         return all;
     }();
     return names;

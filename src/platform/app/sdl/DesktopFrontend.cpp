@@ -1,0 +1,225 @@
+#include "platform/app/sdl/DesktopFrontend.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/app/AutomationHooks.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/sdl/SdlAudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/host/overlay/DesktopHostOverlay.h"
+#include "platform/log/Log.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/gl/GlRenderBackend.h"
+#include "platform/render/gl/Png.h"
+#include "platform/ui/EventSystem.h"
+
+// Lives in the engine it joined, so that whichever of the two goes first, the other hears.
+class DesktopFrontend::Link : public EngineSystem {
+public:
+    explicit Link(DesktopFrontend& frontend) : _frontend(&frontend) {}
+    ~Link() override {
+        if (!_frontend) return;
+        _frontend->_engine = nullptr;
+        _frontend->_backend = nullptr;
+        _frontend->_link = nullptr;
+        _frontend->_frameOverlay.Forget();
+    }
+    void Release() { _frontend = nullptr; }
+
+private:
+    DesktopFrontend* _frontend;
+};
+
+namespace {
+
+// With vsync at the target rate or slower the swap already waits; sleeping as well would
+// only make frames miss the display's beat.
+bool PacerWaits(int fps, const SdlWindow& window) {
+    int refresh = window.RefreshRate();
+    return !(window.VsyncOn() && refresh > 0 && refresh <= fps);
+}
+
+std::string LocalStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+DesktopFrontend::DesktopFrontend(const Options& options) : _options(options), _pacer(options.fps) {}
+
+std::unique_ptr<DesktopFrontend> DesktopFrontend::Create(const Options& options, std::string& error) {
+    std::unique_ptr<DesktopFrontend> frontend(new DesktopFrontend(options));
+    frontend->_window = SdlWindow::Open(options.window, error);
+    if (!frontend->_window) return nullptr;
+    frontend->_spareBackend = std::make_unique<GlRenderBackend>();
+    if (!frontend->_spareBackend->Ready()) {
+        error = "the OpenGL back end does not start: " + frontend->_spareBackend->Error();
+        return nullptr;
+    }
+    frontend->_pacer = FramePacer(options.fps, PacerWaits(options.fps, *frontend->_window));
+    frontend->_letterbox = frontend->_window->CurrentLetterbox();
+    Log::Info(Log::Str("window: ", frontend->_window->DriverName(), " video, ",
+                       frontend->_letterbox.DrawableWidth(), " x ", frontend->_letterbox.DrawableHeight(),
+                       ", vsync ", frontend->_window->VsyncOn() ? "on" : "off"));
+    return frontend;
+}
+
+DesktopFrontend::~DesktopFrontend() {
+    Detach();
+    _frameOverlay.Forget();
+    _spareBackend.reset();  // its GL objects go while the window's context is still there
+}
+
+void DesktopFrontend::Detach() {
+    if (!_link) return;
+    Engine& engine = *_engine;
+    RenderSystem& render = engine.GetSystem<RenderSystem>();
+    if (&render.Backend() == static_cast<RenderBackend*>(_backend))
+        render.SetBackend(std::make_unique<NullRenderBackend>());
+    AudioSystem& audio = engine.GetSystem<AudioSystem>();
+    if (dynamic_cast<SdlAudioDevice*>(&audio.Device())) audio.SetDevice(std::make_unique<NullAudioDevice>());
+    engine.GetSystem<AutomationHooks>().screenshot = nullptr;
+    engine.GetSystem<DesktopHostOverlay>().SetShown(false);
+    _link->Release();
+    _link = nullptr;
+    _engine = nullptr;
+    _backend = nullptr;
+}
+
+void DesktopFrontend::Attach(Engine& engine) {
+    if (_engine == &engine) return;
+    Detach();
+    _frameOverlay.Forget();
+    _input.Forget();
+    // A new engine is a new run: a close or a screenshot asked of the last one is not its.
+    _quit = false;
+    _screenshotAsked = false;
+    _engine = &engine;
+    _link = &static_cast<Link&>(engine.AddSystem(std::make_unique<Link>(*this)));
+    if (!_spareBackend) _spareBackend = std::make_unique<GlRenderBackend>();
+    _backend = _spareBackend.get();
+    RenderSystem& render = engine.GetSystem<RenderSystem>();
+    render.SetBackend(std::move(_spareBackend));
+    _letterbox = _window->CurrentLetterbox();
+    render.SetScreenSize(_letterbox.GameWidth(), _letterbox.GameHeight());
+    std::string why;
+    if (auto device = SdlAudioDevice::Open(why)) {
+        Log::Info("sound: " + device->DriverName());
+        engine.GetSystem<AudioSystem>().SetDevice(std::move(device));
+    } else {
+        Log::Info("no sound: " + why);
+    }
+    engine.GetSystem<AutomationHooks>().screenshot = [this](const std::string& path, std::string& error) {
+        return SaveScreenshot(path, error);
+    };
+    DesktopHostOverlay& overlay = engine.GetSystem<DesktopHostOverlay>();
+    overlay.SetChinese(_options.language == "zh");
+    overlay.SetShown(true);
+}
+
+GlRenderBackend* DesktopFrontend::Backend() const {
+    if (!_engine || !_backend) return nullptr;
+    RenderSystem* render = _engine->FindSystem<RenderSystem>();
+    return render && &render->Backend() == static_cast<RenderBackend*>(_backend) ? _backend : nullptr;
+}
+
+float DesktopFrontend::DragThreshold() const {
+    EventSystem* events = _engine ? _engine->FindSystem<EventSystem>() : nullptr;
+    return events ? events->pixelDragThreshold : EventSystem::DefaultDragThreshold;
+}
+
+float DesktopFrontend::BeginFrame() {
+    if (Engine* current = Engine::CurrentOrNull(); current && current != _engine) Attach(*current);
+    float dt = _pacer.BeginFrame();
+    PumpEvents();
+    ApplyLetterbox();
+    if (!_engine) return dt;
+    Vector2 screen{float(_letterbox.GameWidth()), float(_letterbox.GameHeight())};
+    _steering.Step(dt, screen, DragThreshold(), _input.PointerHeld());
+    _frameOverlay.Record(dt);
+    if (RenderSystem* render = _engine->FindSystem<RenderSystem>())
+        _frameOverlay.Refresh(*_engine, render->LastFrameStats());
+    return dt;
+}
+
+void DesktopFrontend::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!_engine) {  // nobody to feed: only what the front end itself does counts
+            if (event.type == SDL_QUIT) _quit = true;
+            continue;
+        }
+        switch (_input.Handle(event, _letterbox, DragThreshold())) {
+            case SdlInput::Action::Quit: _quit = true; break;
+            case SdlInput::Action::ToggleFullscreen: _window->ToggleFullscreen(); break;
+            case SdlInput::Action::SaveScreenshot: _screenshotAsked = true; break;
+            case SdlInput::Action::ToggleFrameOverlay: _frameOverlay.Toggle(); break;
+            case SdlInput::Action::Resized:
+            case SdlInput::Action::None: break;
+        }
+    }
+}
+
+void DesktopFrontend::ApplyLetterbox() {
+    _letterbox = _window->CurrentLetterbox();
+    if (!_engine) return;
+    RenderSystem& render = _engine->GetSystem<RenderSystem>();
+    if (render.ScreenWidth() != _letterbox.GameWidth() || render.ScreenHeight() != _letterbox.GameHeight())
+        render.SetScreenSize(_letterbox.GameWidth(), _letterbox.GameHeight());
+}
+
+void DesktopFrontend::Present() {
+    GlRenderBackend* backend = Backend();
+    if (!backend) return;
+    backend->Present(_letterbox.OffsetX(), _letterbox.OffsetY(), _letterbox.GameWidth(),
+                     _letterbox.GameHeight());
+}
+
+bool DesktopFrontend::EndFrame() {
+    if (Backend()) {
+        Present();
+        _window->Swap();
+    }
+    if (_screenshotAsked) {
+        _screenshotAsked = false;
+        std::string path = NextScreenshotPath(), error;
+        if (SaveScreenshot(path, error))
+            Log::Info("screenshot saved to " + path);
+        else
+            Log::Error("screenshot not saved: " + error);
+    }
+    return !_quit;
+}
+
+bool DesktopFrontend::SaveScreenshot(const std::string& path, std::string& error) {
+    if (!Backend()) {
+        error = "the window has no engine drawing into it yet";
+        return false;
+    }
+    if (Engine::CurrentOrNull() != _engine) {
+        error = "the window's engine is not the current one";
+        return false;
+    }
+    std::shared_ptr<Texture> picture = ScreenCapture::CaptureIntoTexture();
+    return WritePng(path, *picture, &error);
+}
+
+std::string DesktopFrontend::NextScreenshotPath() const {
+    std::string stem =
+        (_options.dataDir.empty() ? std::string(".") : _options.dataDir) + "/screenshot-" + LocalStamp();
+    std::string path = stem + ".png";
+    for (int n = 2; std::filesystem::exists(path); ++n) path = stem + "-" + std::to_string(n) + ".png";
+    return path;
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/app/Frontend.h"
+#include "platform/app/sdl/FramePacer.h"
+#include "platform/app/sdl/FrameTimeOverlay.h"
+#include "platform/app/sdl/KeySteering.h"
+#include "platform/app/sdl/Letterbox.h"
+#include "platform/app/sdl/SdlInput.h"
+#include "platform/app/sdl/SdlWindow.h"
+
+class Engine;
+class GlRenderBackend;
+
+// The windowed front end: real-time frames paced to the target rate (and the display's
+// vsync), the window's events as the game's pointer and keys, the frame drawn by the GL
+// back end into the letterboxed window, sound on the SDL device, the desktop host's
+// overlays, and the debug keys (F3 frame times, F11 fullscreen, F12 screenshot).
+//
+// It joins an engine with Attach (the application does so right after making it, before
+// the first scene, so sounds started there already play on the card); BeginFrame joins
+// the current engine by itself if nobody did. When either the engine or the front end
+// goes first, the engine is left with its null back ends and no dangling hook.
+class DesktopFrontend : public Frontend {
+public:
+    struct Options {
+        int fps = 60;
+        SdlWindow::Options window;
+        std::string dataDir;          // F12 screenshots go here
+        std::string language = "en";  // of the host overlays' texts: "zh" or "en"
+    };
+
+    // nullptr with the reason in `error` when there is no window to draw in (no display,
+    // no GL 3.3 context, a GL back end that does not build).
+    static std::unique_ptr<DesktopFrontend> Create(const Options& options, std::string& error);
+    ~DesktopFrontend() override;
+    DesktopFrontend(const DesktopFrontend&) = delete;
+    DesktopFrontend& operator=(const DesktopFrontend&) = delete;
+
+    // Installs the GL back end, the sound card, the screenshot hook and the host overlays in
+    // `engine`, and gives it the game area's size.
+    void Attach(Engine& engine);
+
+    float BeginFrame() override;
+    // Present, then swap: the frame is on screen.
+    bool EndFrame() override;
+    bool HasRenderer() const override { return true; }
+    // Copies the last frame into the window's game area, the bars black, without swapping.
+    void Present();
+
+    // The last finished frame as a PNG file. False with the reason in `error`.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+    // Where F12 saves: <data folder>/screenshot-<local date and time>.png (a number is added
+    // when that name is taken).
+    std::string NextScreenshotPath() const;
+
+    SdlWindow& Window() { return *_window; }
+    const Letterbox& GetLetterbox() const { return _letterbox; }
+    KeySteering& Steering() { return _steering; }
+    FrameTimeOverlay& FrameOverlay() { return _frameOverlay; }
+    // The engine's back end while it is ours, else nullptr.
+    GlRenderBackend* Backend() const;
+
+private:
+    class Link;
+    explicit DesktopFrontend(const Options& options);
+    void PumpEvents();
+    void ApplyLetterbox();
+    float DragThreshold() const;
+    void Detach();
+
+    Options _options;
+    std::unique_ptr<SdlWindow> _window;
+    std::unique_ptr<GlRenderBackend> _spareBackend;  // made with the window, until an engine takes it
+    FramePacer _pacer;
+    KeySteering _steering;
+    SdlInput _input{_steering};
+    FrameTimeOverlay _frameOverlay;
+    Letterbox _letterbox;
+    Engine* _engine = nullptr;
+    Link* _link = nullptr;  // lives in the engine; tells us when it goes
+    GlRenderBackend* _backend = nullptr;
+    bool _quit = false;
+    bool _screenshotAsked = false;
+};

@@ -1,0 +1,223 @@
+#include "platform/render/gl/detail/GlShapePass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/RichText.h"
+#include "platform/render/gl/Font.h"
+#include "platform/render/gl/GlRenderBackend.h"
+#include "platform/render/gl/detail/GlGlyphAtlas.h"
+#include "platform/render/gl/detail/GlShaderSource.h"
+#include "platform/render/gl/detail/GlyphWriter.h"
+#include "platform/render/gl/detail/Utf8Decode.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace detail {
+
+namespace {
+
+constexpr float ItalicSlant = 0.2f;
+
+// One styled piece of a label line.
+struct LabelPiece {
+    std::u32string text;
+    GlyphStyle style;
+    float scale = 0;  // world units per font pixel
+};
+
+struct LabelLine {
+    std::vector<LabelPiece> pieces;
+    float width = 0;   // world units
+    float height = 0;  // world units, the tallest piece's line
+};
+
+// The label's runs cut into lines at '\n', each piece measured.
+std::vector<LabelLine> LayOut(const TextDraw& label, const Font& font) {
+    std::vector<LabelLine> lines(1);
+    float baseEdge = label.outline ? OutlineEdge(label.outlineWidth) : -1;
+    for (const TextRun& run : RichText::Parse(label.text, label.color, label.fontSize)) {
+        std::u32string text = CodePointsOf(run.text);
+        float lineHeight = run.size / 10;
+        float scale = lineHeight / font.LineHeight();
+        GlyphStyle style{run.color, label.outlineColor, FillEdge(run.bold), baseEdge,
+                         run.italic ? ItalicSlant : 0};
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t end = text.find(U'\n', start);
+            std::u32string_view part = std::u32string_view(text).substr(
+                start, end == std::u32string::npos ? std::u32string::npos : end - start);
+            LabelLine& line = lines.back();
+            float width = 0;
+            for (char32_t c : part) width += font.Advance(c) * scale;
+            line.pieces.push_back({std::u32string(part), style, scale});
+            line.width += width;
+            line.height = std::max(line.height, lineHeight);
+            if (end == std::u32string::npos) break;
+            lines.emplace_back();
+            start = end + 1;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+bool GlShapePass::Build(std::string& error) {
+    if (!_program.Build("shape", ShapeVertexShader, ShapeFragmentShader, error)) return false;
+    _program.Use();
+    _program.Set("uGlyphs", 0);
+    return true;
+}
+
+void GlShapePass::Collect(const std::function<void()>& build) {
+    int generation = _atlas.Generation();
+    _batch.Clear();
+    build();
+    if (_atlas.Generation() != generation) {
+        _batch.Clear();
+        build();
+    }
+}
+
+void GlShapePass::Flush(const Matrix4& viewProjection, GlFrameStats& stats) {
+    if (_batch.Empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    _program.Use();
+    _program.Set("uViewProjection", viewProjection);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _atlas.Texture());
+    _batch.Draw();
+    ++stats.drawCalls;
+    stats.triangles += _batch.TriangleCount();
+}
+
+void GlShapePass::DrawLabels(const DrawList& list, const Matrix4& viewProjection, GlFrameStats& stats) {
+    if (list.texts.empty()) return;
+    Collect([&] {
+        for (const TextDraw& label : list.texts) AddLabel(label, list.camera);
+    });
+    stats.glyphs += _batch.TriangleCount() / 2;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    // Labels lie on boards and gates: pull them a little towards the camera.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -4);
+    Flush(viewProjection, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlShapePass::AddLabel(const TextDraw& label, const CameraView& camera) {
+    const Font& font = _atlas.GetFont();
+    const Matrix4& m = label.localToWorld;
+    Vector3 origin{m[3]};
+    Vector3 right{m[0]}, up{m[1]};
+    if (label.faceCamera) {
+        const Matrix4& view = camera.worldToCamera;
+        right = Vector3{view[0][0], view[1][0], view[2][0]} * glm::length(Vector3{m[0]});
+        up = Vector3{view[0][1], view[1][1], view[2][1]} * glm::length(Vector3{m[1]});
+    }
+    std::vector<LabelLine> lines = LayOut(label, font);
+    float total = 0;
+    for (const LabelLine& line : lines) total += line.height;
+    float top = total / 2;  // the block is centred on the object vertically
+    GlyphWriter writer(_atlas, _batch);
+    for (const LabelLine& line : lines) {
+        float start = label.alignment == 1 ? -line.width / 2 : label.alignment == 2 ? -line.width : 0;
+        float baseline = top - line.height * (font.Ascender() / font.LineHeight());
+        Vector3 pen = origin + right * start + up * baseline;
+        for (const LabelPiece& piece : line.pieces)
+            pen = writer.Write(piece.text, pen, right * piece.scale, up * piece.scale, piece.style);
+        top -= line.height;
+    }
+}
+
+void GlShapePass::DrawUi(const UiDrawList& ui, int width, int height, GlFrameStats& stats) {
+    if (ui.items.empty()) return;
+    Collect([&] {
+        for (const UiDrawItem& item : ui.items) {
+            if (item.kind == UiDrawItem::Kind::Image)
+                AddImage(item);
+            else
+                AddText(item);
+        }
+    });
+    stats.uiItems += ui.items.size();
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    Flush(glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f), stats);
+}
+
+void GlShapePass::AddImage(const UiDrawItem& item) {
+    if (item.shape.size() < 3) return;
+    Vector3 origin = item.corners[0];
+    Vector3 across = item.corners[3] - item.corners[0];
+    Vector3 upward = item.corners[1] - item.corners[0];
+    Vector2 size{glm::length(across), glm::length(upward)};
+    // The part of the rect the picture covers: all of it, or its own shape's proportions.
+    Vector2 low{0, 0}, high{1, 1};
+    const Sprite* sprite = item.sprite.get();
+    if (item.preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0 && size.y > 0) {
+        float want = sprite->size.x / sprite->size.y, have = size.x / size.y;
+        if (have > want) {
+            float used = want / have;
+            low.x = (1 - used) / 2, high.x = 1 - low.x;
+        } else {
+            float used = have / want;
+            low.y = (1 - used) / 2, high.y = 1 - low.y;
+        }
+    }
+    Vector2 shown = size * (high - low);
+    ShapeKind kind = ShapeKind::Plain;
+    float radius = 0;
+    if (sprite) {
+        switch (sprite->shape) {
+            case Sprite::Shape::Rectangle: kind = ShapeKind::Plain; break;
+            case Sprite::Shape::Rounded: kind = ShapeKind::Rounded; break;
+            case Sprite::Shape::Circle: kind = ShapeKind::Ellipse; break;
+            case Sprite::Shape::Triangle: kind = ShapeKind::Triangle; break;
+        }
+        // Sliced pictures keep their corners at their own size; others stretch with the rect.
+        bool sliced = item.imageType == 1;
+        float stretch = sprite->size.x > 0 && sprite->size.y > 0
+                            ? std::min(shown.x / sprite->size.x, shown.y / sprite->size.y)
+                            : item.pixelsPerUnit;
+        radius = sprite->cornerRadius * (sliced ? item.pixelsPerUnit : stretch);
+    }
+    Vector4 shape{float(kind), shown.x, shown.y, radius};
+    std::vector<ShapeVertex> polygon;
+    polygon.reserve(item.shape.size());
+    for (Vector2 p : item.shape) {
+        Vector2 at = low + p * (high - low);
+        polygon.push_back({origin + across * at.x + upward * at.y, p, item.color, shape, Color::Clear});
+    }
+    _batch.Fan(polygon);
+}
+
+void GlShapePass::AddText(const UiDrawItem& item) {
+    const Font& font = _atlas.GetFont();
+    Vector3 origin = item.corners[0];
+    Vector3 across = item.corners[3] - item.corners[0];
+    Vector3 upward = item.corners[1] - item.corners[0];
+    float acrossLength = glm::length(across), upLength = glm::length(upward);
+    Vector3 right = acrossLength > 0 ? across / acrossLength : Vector3{1, 0, 0};
+    Vector3 up = upLength > 0 ? upward / upLength : Vector3{0, 1, 0};
+    float unit = item.pixelsPerUnit;
+    float pixel = item.fontSize * unit / float(Font::RasterSize);  // screen pixels per font pixel
+    bool bold = item.fontStyle == 1 || item.fontStyle == 3;
+    bool italic = item.fontStyle == 2 || item.fontStyle == 3;
+    GlyphStyle style{item.color, Color::Clear, FillEdge(bold), -1, italic ? ItalicSlant : 0};
+    GlyphWriter writer(_atlas, _batch);
+    for (const UiTextLine& line : item.lines) {
+        Vector3 topLeft = origin + (right * line.position.x + up * line.position.y) * unit;
+        Vector3 pen = topLeft - up * (font.Ascender() * pixel);
+        writer.Write(CodePointsOf(line.text), pen, right * pixel, up * pixel, style);
+    }
+}
+
+}  // namespace detail

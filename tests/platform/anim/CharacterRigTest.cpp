@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "AnimWorld.h"
+#include "platform/anim/CharacterRig.h"
+#include "platform/anim/detail/RigBaker.h"
+#include "platform/render/Render.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+constexpr float Dt = 1 / 60.0f;
+
+// Characters as the game makes them: an animator with "State" (and "tiao"), and a rig.
+struct RigWorld : AnimWorld {
+    std::shared_ptr<AnimatorController> controller = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->parameters = {{"State", AnimatorParameterType::Int, 0}, {"tiao", AnimatorParameterType::Bool, 0}};
+        c->states = {{"Any", 1, true, 1}};
+        return c;
+    }();
+
+    CharacterRig& Make(RigKind kind = RigKind::Stickman, int state = 0, Vector3 at = {0, 0, 0}) {
+        GameObject& go = engine.GetScene().CreateObject("Character");
+        go.GetTransform().SetPosition(at);
+        auto& animator = go.AddComponent<Animator>();
+        animator.controller = AnimatorControllerRef(controller);
+        animator.SetInteger("State", state);
+        auto& rig = go.AddComponent<CharacterRig>();
+        rig.kind = int(kind);
+        return rig;
+    }
+    Camera& MakeCamera(Vector3 at) {
+        GameObject& go = engine.GetScene().CreateObject("Camera");
+        go.SetTag("MainCamera");
+        go.GetTransform().SetPosition(at);
+        return go.AddComponent<Camera>();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine.Frame(Dt);
+    }
+};
+
+Animator& AnimatorOf(CharacterRig& rig) {
+    return *rig.GetGameObject().GetComponent<Animator>();
+}
+
+Vector3 EndOf(const RigBone& bone) {
+    return bone.position + Quat::Rotate(bone.rotation, Vector3{0, -bone.scale.y, 0});
+}
+
+}  // namespace
+
+TEST(CharacterRig, StatesPickTheirKindsPoses) {
+    struct Case {
+        RigKind kind;
+        int state;
+        bool jumping;
+        RigAction action;
+        RigGrip grip;
+    };
+    const Case cases[] = {
+        {RigKind::Stickman, 0, false, RigAction::Aim, RigGrip::Rifle},
+        {RigKind::Stickman, 1, false, RigAction::Aim, RigGrip::Shotgun},
+        {RigKind::Stickman, 2, false, RigAction::Aim, RigGrip::Heavy},
+        {RigKind::Stickman, 3, false, RigAction::RunAim, RigGrip::Rifle},
+        {RigKind::Stickman, 4, false, RigAction::RunAim, RigGrip::Heavy},
+        {RigKind::Stickman, 5, false, RigAction::RunAim, RigGrip::Shotgun},
+        {RigKind::Stickman, 6, false, RigAction::Cheer, RigGrip::None},
+        {RigKind::Stickman, 42, false, RigAction::Aim, RigGrip::Rifle},
+        {RigKind::Enemy, 0, false, RigAction::Run, RigGrip::None},
+        {RigKind::Enemy, 1, false, RigAction::Fall, RigGrip::None},
+        {RigKind::Enemy, 2, false, RigAction::Idle, RigGrip::None},
+        {RigKind::Enemy, 0, true, RigAction::Jump, RigGrip::None},
+        {RigKind::Enemy, 1, true, RigAction::Fall, RigGrip::None},
+        {RigKind::Bomber, 0, false, RigAction::Run, RigGrip::Bomb},
+        {RigKind::Boss, 2, false, RigAction::Idle, RigGrip::None},
+    };
+    for (const Case& c : cases) {
+        RigPose pose = RigPose::ForState(c.kind, c.state, c.jumping);
+        EXPECT_EQ(int(pose.action), int(c.action)) << "kind " << int(c.kind) << " state " << c.state;
+        EXPECT_EQ(int(pose.grip), int(c.grip)) << "kind " << int(c.kind) << " state " << c.state;
+    }
+}
+
+TEST(CharacterRig, FollowsTheAnimatorFromFrameToFrame) {
+    RigWorld world;
+    CharacterRig& rig = world.Make(RigKind::Enemy, 2);
+    world.Frames(1);
+    EXPECT_EQ(rig.CurrentPose().action, RigAction::Idle);
+    AnimatorOf(rig).SetInteger("State", 0);
+    world.Frames(1);
+    EXPECT_EQ(rig.CurrentPose().action, RigAction::Run);
+    AnimatorOf(rig).SetBool("tiao", true);
+    world.Frames(1);
+    EXPECT_EQ(rig.CurrentPose().action, RigAction::Jump);
+}
+
+TEST(CharacterRig, BuildsFewPartsUnderOneChildAndSharesMaterialsByColour) {
+    RigWorld world;
+    CharacterRig& a = world.Make();
+    CharacterRig& b = world.Make();
+    CharacterRig& enemy = world.Make(RigKind::Enemy);
+    a.GetGameObject().SetLayer(19);
+    world.Frames(1);
+    Transform* parts = a.GetTransform().Find(CharacterRig::PartsName);
+    ASSERT_NE(parts, nullptr);
+    ASSERT_NE(a.Part(RigPart::Head), nullptr);
+    EXPECT_EQ(a.Part(RigPart::Head)->GetTransform().Parent(), parts);
+    EXPECT_EQ(a.GetTransform().ChildCount(), 1) << "everything the rig adds hangs under one child";
+    EXPECT_LE(a.DrawnTriangles(), 200) << "the software renderer's budget";
+    const Material* skin = a.Part(RigPart::Torso)->SharedMaterial().Get();
+    EXPECT_EQ(b.Part(RigPart::LowerLegLeft)->SharedMaterial().Get(), skin) << "one material per colour";
+    EXPECT_NE(enemy.Part(RigPart::Torso)->SharedMaterial().Get(), skin);
+    EXPECT_EQ(skin->GetColor(), a.SkinColor());
+    Color red = enemy.SkinColor();
+    EXPECT_GT(red.r, 2 * red.b) << "enemies are red";
+    Color blue = a.SkinColor();
+    EXPECT_GT(blue.b, 2 * blue.r) << "stickmen are blue";
+}
+
+TEST(CharacterRig, RunningLegsSwingInTurnAndStayOnTheGround) {
+    RigWorld world;
+    CharacterRig& rig = world.Make(RigKind::Stickman, 3);
+    float leftAhead = 0, rightAhead = 0;
+    float lowest = 10, highest = -10;
+    for (int i = 0; i < 60; ++i) {
+        world.Frames(1);
+        Vector3 left = EndOf(rig.Frame()[RigPart::LowerLegLeft]),
+                right = EndOf(rig.Frame()[RigPart::LowerLegRight]);
+        leftAhead = std::max(leftAhead, left.z - right.z);
+        rightAhead = std::max(rightAhead, right.z - left.z);
+        lowest = std::min({lowest, left.y, right.y});
+        highest = std::max({highest, left.y, right.y});
+    }
+    EXPECT_GT(leftAhead, 0.3f) << "a stride with the left foot ahead";
+    EXPECT_GT(rightAhead, 0.3f) << "and one with the right";
+    EXPECT_GT(lowest, -0.1f) << "feet do not sink through the ground";
+    EXPECT_LT(lowest, 0.12f) << "a foot comes down to it";
+    EXPECT_LT(highest, 0.6f);
+}
+
+// Joints stay joined whatever the pose: each lower segment starts where its upper one ends.
+TEST(CharacterRig, LimbsStayInOnePieceInEveryPose) {
+    const RigPart limbs[4][2] = {{RigPart::UpperArmLeft, RigPart::LowerArmLeft},
+                                 {RigPart::UpperArmRight, RigPart::LowerArmRight},
+                                 {RigPart::UpperLegLeft, RigPart::LowerLegLeft},
+                                 {RigPart::UpperLegRight, RigPart::LowerLegRight}};
+    RigShape shape;
+    for (RigAction action : {RigAction::Idle, RigAction::Run, RigAction::Aim, RigAction::RunAim,
+                             RigAction::Cheer, RigAction::Jump, RigAction::Fall})
+        for (RigGrip grip : {RigGrip::None, RigGrip::Rifle, RigGrip::Shotgun, RigGrip::Heavy, RigGrip::Bomb})
+            for (float t : {0.0f, 0.13f, 0.4f}) {
+                RigFrame frame;
+                RigSkeleton::Solve({action, grip}, t, t, shape, false, frame);
+                for (const auto& limb : limbs) {
+                    const RigBone& upper = frame[limb[0]];
+                    const RigBone& lower = frame[limb[1]];
+                    // Segments reach a little past their joint so bends show no gap.
+                    float gap = Vec3::Distance(EndOf(upper), lower.position);
+                    EXPECT_LT(gap, shape.limb)
+                        << RigActionName(action) << " grip " << int(grip) << " at " << t;
+                }
+                EXPECT_GT(frame[RigPart::Head].position.y, 0) << RigActionName(action);
+            }
+}
+
+TEST(CharacterRig, HandsHoldTheWeaponUpInFrontAndTheHolderFollows) {
+    RigWorld world;
+    CharacterRig& rig = world.Make(RigKind::Stickman, 0, {2, 0, 5});
+    GameObject& holder = world.engine.GetScene().CreateObject("Ams", &rig.GetTransform());
+    holder.GetTransform().SetLocalScale({0, 0, 0});  // the game shows its models by scale
+    rig.weaponHolder = Ref<Transform>(holder.GetTransform());
+    rig.GetTransform().SetEulerAngles({0, 90, 0});  // facing +X
+    world.Frames(2);
+    const RigFrame& frame = rig.Frame();
+    EXPECT_GT(frame.hand.z, 0.15f) << "in front of the body";
+    EXPECT_GT(frame.hand.y, RigShape{}.hipHeight) << "above the hips";
+    EXPECT_LT(frame.hand.y, RigShape{}.hipHeight + RigShape{}.torsoHeight) << "below the shoulders";
+    EXPECT_LT(Vec3::Distance(holder.GetTransform().Position(), rig.HandPosition()), 1e-4f);
+    Vector3 aim = holder.GetTransform().Forward();
+    EXPECT_GT(aim.x, 0.95f) << "the weapon points the way the character faces";
+    EXPECT_EQ(holder.GetTransform().LocalScale(), Vector3(0, 0, 0)) << "its scale is the game's";
+}
+
+TEST(CharacterRig, AFallLaysTheBodyDownAndItStaysDown) {
+    RigWorld world;
+    CharacterRig& enemy = world.Make(RigKind::Enemy, 0);
+    CharacterRig& stickman = world.Make(RigKind::Stickman, 3);
+    world.Frames(1);
+    EXPECT_GT(enemy.Frame()[RigPart::Head].position.y, 1.4f);
+    AnimatorOf(enemy).SetInteger("State", 1);
+    stickman.Die();
+    world.Frames(60);
+    for (CharacterRig* rig : {&enemy, &stickman}) {
+        EXPECT_EQ(rig->CurrentPose().action, RigAction::Fall);
+        EXPECT_LT(rig->Frame()[RigPart::Head].position.y, 0.45f) << "lying on the ground";
+    }
+    AnimatorOf(stickman).SetInteger("State", 6);
+    world.Frames(10);
+    EXPECT_EQ(stickman.CurrentPose().action, RigAction::Fall) << "the dead do not cheer";
+}
+
+// The game swaps the body renderer's materials (hit flash, death grey); the parts wear them.
+TEST(CharacterRig, TheBodysMaterialDressesEveryPart) {
+    RigWorld world;
+    GameObject& go = world.engine.GetScene().CreateObject("Enemy");
+    auto& body = go.AddComponent<SkinnedMeshRenderer>();
+    auto hit = std::make_shared<Material>();
+    hit->SetColor(Color::White);
+    body.SetSharedMaterial(MaterialRef(hit));
+    CharacterRig& rig = go.AddComponent<CharacterRig>();
+    rig.kind = int(RigKind::Enemy);
+    world.Frames(1);
+    for (int i = 0; i < RigPartCount; ++i)
+        EXPECT_EQ(rig.Part(RigPart(i))->SharedMaterial().Get(), hit.get()) << "part " << i;
+    auto grey = std::make_shared<Material>();
+    body.SetSharedMaterial(MaterialRef(grey));
+    world.Frames(1);
+    EXPECT_EQ(rig.Part(RigPart::Head)->SharedMaterial().Get(), grey.get()) << "a swap shows next frame";
+    body.SetMaterials({});
+    world.Frames(1);
+    EXPECT_EQ(rig.Part(RigPart::Head)->SharedMaterial()->GetColor(), rig.SkinColor()) << "back to its skin";
+}
+
+TEST(CharacterRig, FarFromTheCameraItDrawsOneBakedBody) {
+    RigWorld world;
+    Camera& camera = world.MakeCamera({0, 2, -5});
+    CharacterRig& rig = world.Make(RigKind::Stickman, 3);
+    rig.weapon = 2;
+    GameObject& holder = world.engine.GetScene().CreateObject("Ams", &rig.GetTransform());
+    GameObject& model = world.engine.GetScene().CreateObject("Gun", &holder.GetTransform());
+    model.AddComponent<MeshFilter>().SetMesh(Meshes::Get("weapon/shotgun"));
+    auto& modelRenderer = model.AddComponent<MeshRenderer>();
+    rig.weaponHolder = Ref<Transform>(holder.GetTransform());
+    world.Frames(1);
+    ASSERT_FALSE(rig.IsBaked());
+    int near = rig.DrawnTriangles();
+    EXPECT_TRUE(rig.Part(RigPart::Head)->Enabled());
+    EXPECT_TRUE(rig.WeaponPart()->Enabled());
+    camera.GetTransform().SetPosition({0, 2, -60});
+    world.Frames(1);
+    ASSERT_TRUE(rig.IsBaked());
+    EXPECT_FALSE(rig.Part(RigPart::Head)->Enabled());
+    EXPECT_FALSE(rig.WeaponPart()->Enabled());
+    EXPECT_FALSE(modelRenderer.Enabled()) << "the game's weapon model is not drawn that far";
+    ASSERT_TRUE(rig.BakedPart()->Enabled());
+    EXPECT_LT(rig.DrawnTriangles(), 90);
+    EXPECT_LT(rig.DrawnTriangles(), near / 2);
+    // Over a stride the baked body changes with the run; the same moment is the same mesh.
+    std::set<const Mesh*> moments;
+    for (int i = 0; i < 40; ++i) {
+        world.Frames(1);
+        moments.insert(rig.BakedPart()->mesh.Get());
+    }
+    EXPECT_EQ(moments.size(), size_t(detail::RigBaker::CycleFrames));
+    camera.GetTransform().SetPosition({0, 2, -5});
+    world.Frames(1);
+    EXPECT_FALSE(rig.IsBaked());
+    EXPECT_TRUE(rig.Part(RigPart::Head)->Enabled());
+    EXPECT_TRUE(modelRenderer.Enabled());
+}
+
+// A copy of a live rigged object brings its parts along; its rig uses them, not more.
+TEST(CharacterRig, ACopyKeepsOneSetOfParts) {
+    RigWorld world;
+    CharacterRig& rig = world.Make(RigKind::Bomber);
+    world.Frames(1);
+    int parts = rig.GetTransform().Find(CharacterRig::PartsName)->ChildCount();
+    GameObject* copy = Instantiate(rig.GetGameObject());
+    ASSERT_NE(copy, nullptr);
+    world.Frames(1);
+    EXPECT_EQ(copy->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(copy->GetTransform().Find(CharacterRig::PartsName)->ChildCount(), parts);
+    CharacterRig* copied = copy->GetComponent<CharacterRig>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied->Part(RigPart::Head), rig.Part(RigPart::Head));
+    EXPECT_TRUE(copied->CarriedPart()->Enabled()) << "a bomber carries its bomb";
+}
+
+TEST(CharacterRig, TemplatesSetItsFields) {
+    RigWorld world;
+    world.Write("Test/Boss.json", R"({"name": "Boss", "components": [
+        {"type": "CharacterRig", "kind": 3, "skin": "#336699FF", "scale": 1.5, "blobShadow": false,
+         "lodDistance": 40, "cadence": 0.5, "weapon": -1}]})");
+    GameObject* boss = Instantiate("Test/Boss");
+    ASSERT_NE(boss, nullptr) << Resources::LastError();
+    CharacterRig* rig = boss->GetComponent<CharacterRig>();
+    ASSERT_NE(rig, nullptr);
+    world.Frames(1);
+    EXPECT_EQ(rig->kind, 3);
+    EXPECT_EQ(rig->SkinColor(), *Color::FromHex("#336699FF"));
+    EXPECT_FLOAT_EQ(rig->TotalScale(), 1.5f * 1.6f) << "bosses are larger on top of their scale";
+    EXPECT_FALSE(rig->ShadowPart()->Enabled());
+    EXPECT_FLOAT_EQ(rig->lodDistance, 40);
+    Vector3 size = boss->GetTransform().Find(CharacterRig::PartsName)->LocalScale();
+    EXPECT_FLOAT_EQ(size.y, 2.4f);
+}
