@@ -7,20 +7,10 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/detail/PointerList.h"
 
-namespace {
-
-template <typename T>
-void AddOnce(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
-}
-
-template <typename T>
-void Erase(std::vector<T*>& list, T& item) {
-    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
-}
-
-}  // namespace
+using detail::AddOnce;
+using detail::Erase;
 
 void CanvasSystem::Render() {
     Refresh();

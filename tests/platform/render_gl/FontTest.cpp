@@ -5,7 +5,7 @@
 #include "platform/render/gl/Font.h"
 #include "platform/render/gl/FontMetrics.h"
 #include "platform/render/gl/detail/DistanceField.h"
-#include "platform/render/gl/detail/Utf8Decode.h"
+#include "platform/ui/detail/Utf8.h"
 
 TEST(Font, TheDefaultFaceCarriesLatinAndChinese) {
     Font font;
@@ -88,7 +88,7 @@ TEST(Utf8Decode, ReadsCodePointsAndReplacesBrokenBytes) {
          "A",
          U"\uFFFDA"},
     };
-    for (const Case& c : cases) EXPECT_EQ(detail::CodePointsOf(c.text), c.expected) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(detail::DecodeUtf8(c.text), c.expected) << c.text;
 }
 
 #endif  // VELKARN_HAS_RENDER_GL

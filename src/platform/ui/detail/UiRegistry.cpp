@@ -7,22 +7,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/detail/PointerList.h"
 
 namespace detail {
-
-namespace {
-
-template <typename T>
-void AddOnce(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
-}
-
-template <typename T>
-void Erase(std::vector<T*>& list, T& item) {
-    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
-}
-
-}  // namespace
 
 void UiRegistry::Forget(const GameObject& object) {
     auto found = _parts.find(&object);

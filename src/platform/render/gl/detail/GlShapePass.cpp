@@ -12,9 +12,9 @@
 #include "platform/render/gl/detail/GlGlyphAtlas.h"
 #include "platform/render/gl/detail/GlShaderSource.h"
 #include "platform/render/gl/detail/GlyphWriter.h"
-#include "platform/render/gl/detail/Utf8Decode.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/detail/Utf8.h"
 
 namespace detail {
 
@@ -40,7 +40,7 @@ std::vector<LabelLine> LayOut(const TextDraw& label, const Font& font) {
     std::vector<LabelLine> lines(1);
     float baseEdge = label.outline ? OutlineEdge(label.outlineWidth) : -1;
     for (const TextRun& run : RichText::Parse(label.text, label.color, label.fontSize)) {
-        std::u32string text = CodePointsOf(run.text);
+        std::u32string text = DecodeUtf8(run.text);
         float lineHeight = run.size / 10;
         float scale = lineHeight / font.LineHeight();
         GlyphStyle style{run.color, label.outlineColor, FillEdge(run.bold), baseEdge,
@@ -216,7 +216,7 @@ void GlShapePass::AddText(const UiDrawItem& item) {
     for (const UiTextLine& line : item.lines) {
         Vector3 topLeft = origin + (right * line.position.x + up * line.position.y) * unit;
         Vector3 pen = topLeft - up * (font.Ascender() * pixel);
-        writer.Write(CodePointsOf(line.text), pen, right * pixel, up * pixel, style);
+        writer.Write(DecodeUtf8(line.text), pen, right * pixel, up * pixel, style);
     }
 }
 
