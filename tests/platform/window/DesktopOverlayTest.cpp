@@ -87,6 +87,7 @@ TEST_F(DesktopOverlay, AfterTheCountdownCloseEndsTheVideoWatched) {
     ASSERT_NE(overlay.Video(), nullptr) << "the panel waits for the player";
     EXPECT_TRUE(overlay.Video()->Finished());
     EXPECT_EQ(TextOf("HostVideoCountdown"), "Reward earned");
+    EXPECT_TRUE(Heard().empty()) << "the reward waits for Close";
     std::string why;
     EXPECT_FALSE(Click("HostVideoSkip", &why)) << "no skipping a video that has run out";
     EXPECT_TRUE(Click("HostVideoClose", &why)) << why;
@@ -117,6 +118,9 @@ TEST_F(DesktopOverlay, ANewVideoCallStartsTheCountdownAgain) {
     EXPECT_FALSE(overlay.Video()->Finished());
     EXPECT_EQ(TextOf("HostVideoCountdown"), "Reward in 1 s");
     Frames(12);
+    EXPECT_TRUE(Heard().empty()) << "the first call was replaced, the second waits for Close";
+    ASSERT_TRUE(Click("HostVideoClose"));
+    Frames(2);
     EXPECT_EQ(Heard(), std::vector<std::string>{"VideoWatched"}) << "one answer, for the second call";
 }
 

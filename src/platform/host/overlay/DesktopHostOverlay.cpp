@@ -47,6 +47,8 @@ DesktopHostOverlay& DesktopHostOverlay::Current() {
 void DesktopHostOverlay::SetShown(bool shown) {
     if (shown == _shown) return;
     _shown = shown;
+    // While the overlay is on screen the player ends a video with its Close button.
+    if (auto* host = dynamic_cast<DesktopHost*>(Host::Current())) host->SetWaitForClose(shown);
     if (!shown) {
         for (Ref<GameObject>* panel : {&_video, &_interstitial, &_banner, &_privacy}) Close(*panel);
         return;

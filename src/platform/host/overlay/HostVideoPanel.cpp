@@ -72,14 +72,14 @@ void HostVideoPanel::Update() {
     if (_finished) return;
     DesktopHost* host = Host();
     std::optional<HostOverlay> showing = host ? host->PendingOverlay() : std::nullopt;
-    if (showing) {
+    if (showing && showing->secondsLeft > 0) {
         float total = std::max(host->VideoSeconds(), 0.001f);
         _countdown->text =
             HostOverlayTexts::Fill(_texts->videoCountdown, int(std::ceil(showing->secondsLeft)));
         _progress->SetFillAmount(1 - showing->secondsLeft / total);
         return;
     }
-    // The host has answered: the video ran to its end.
+    // The countdown ran out (the host now waits for Close), or the host answered.
     _finished = true;
     _countdown->text = _texts->videoDone;
     _progress->SetFillAmount(1);
@@ -93,8 +93,7 @@ void HostVideoPanel::Skip() {
 }
 
 void HostVideoPanel::Close() {
-    // Answers success when the host still waits for the player; once the countdown has
-    // answered by itself this only takes the panel away.
+    // The host waits for the player while the overlay is shown: this is the success answer.
     if (DesktopHost* host = Host()) host->CloseOverlay(true);
     Dismiss();
 }
