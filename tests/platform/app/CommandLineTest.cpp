@@ -79,9 +79,16 @@ TEST(CommandLine, VersionPrintsNameAndVersionOnly) {
     EXPECT_EQ(run.err, "");
 }
 
-TEST(CommandLine, NeedsHeadlessWhileThereIsNoWindowBackEnd) {
+TEST(CommandLine, AWindowedRunWithNoDisplayAsksForHeadless) {
+    // Pinned to a machine with no display server, whatever the test's own machine has. The
+    // GL driver that SDL loads leaves allocations behind, so the child skips the leak check.
     ScratchFolder scratch;
-    apptest::RunResult run = RunVelkarn({"--frames", "1", "--data-dir", scratch / "data"});
+    apptest::RunResult run =
+        RunVelkarn({"--frames", "1", "--data-dir", scratch / "data"}, {{"SDL_VIDEODRIVER", std::nullopt},
+                                                                       {"DISPLAY", std::nullopt},
+                                                                       {"WAYLAND_DISPLAY", std::nullopt},
+                                                                       {"SDL_AUDIODRIVER", "dummy"},
+                                                                       {"ASAN_OPTIONS", "detect_leaks=0"}});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("window back end"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
