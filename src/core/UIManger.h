@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Math.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+// The UI registry on the canvas: one reference per screen so any code can show or hide a
+// screen without searching, and the crowd-size label that floats under the crowd.
+//
+//   UIManger::Instance()->FailPanel->SetActive(true);
+class UIManger : public Behaviour {
+public:
+    bool IsSkin = false;  // the skin screen is open
+    Ref<GameObject> MainPanel;
+    Ref<GameObject> SetPanel;
+    Ref<GameObject> SkinPanel;
+    Ref<GameObject> WinPanel;
+    Ref<GameObject> FailPanel;
+    Ref<GameObject> BattlePanel;
+    Ref<GameObject> Exhibition;
+    Ref<GameObject> PeopleNumber;
+    Ref<GameObject> LoadPanel;
+    Ref<Text> People;
+    Ref<RectTransform> canvasRect;
+    Ref<Camera> mainCamera;
+
+    static UIManger* Instance();
+
+    // Places the crowd-size label under `position` (world); `Wave` is ignored.
+    void WorldToUgui(Vector3 position, int Wave);
+
+    void Describe(FieldVisitor& v) override;
+    void Awake() override;
+    void Update() override;
+
+private:
+    static inline Ref<UIManger> _instance;
+};
