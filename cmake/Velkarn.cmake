@@ -63,10 +63,19 @@ function(velkarn_platform_library name)
   endif()
 endfunction()
 
-# velkarn_test_suite(NAME DIR LIBS a b c): one GoogleTest binary per tests/ folder.
-function(velkarn_test_suite name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+# velkarn_test_suite(NAME DIRS d... LIBS a b c [EXCLUDE dir...] [SOURCES helper.cpp...]
+#                    [ENVIRONMENT VAR=value...]): one GoogleTest binary of the tests under
+# the DIRS (less the EXCLUDE folders), plus test helpers kept elsewhere.
+function(velkarn_test_suite name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXCLUDE;SOURCES;ENVIRONMENT" ${ARGN})
+  set(sources ${ARG_SOURCES})
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${excluded}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
@@ -77,7 +86,7 @@ function(velkarn_test_suite name dir)
   target_compile_definitions(${name} PRIVATE VELKARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                              VELKARN_BINARY="$<TARGET_FILE:velkarn>")
   add_dependencies(${name} velkarn)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "VELKARN_TEST=1")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "VELKARN_TEST=1;${ARG_ENVIRONMENT}")
 endfunction()
 
 # velkarn_game_library(NAME DEPS a b PLATFORM x y): builds src/NAME/*.cpp into game_NAME.

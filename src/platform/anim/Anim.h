@@ -1,5 +1,5 @@
 #pragma once
-// Animators: state machines driven by named parameters.
+// Animators (state machines driven by named parameters), steady motions, the character rig.
 //
 //   Animator {"controller": "Velkarn/Anim/Stickman", "speed": 1, "unscaledTime": false}
 //     SetInteger("State", 3) / GetInteger, SetFloat / GetFloat, SetBool("tiao", true) /
@@ -21,7 +21,17 @@
 //   Transitions are instant; each frame takes at most one, any-state ones first.
 //
 //   AnimatorSystem (engine system, phase 6) moves every enabled animator on each frame.
+//
+// Steady motions, in Update:
+//   Mover {"velocity": [0, 0, -8], "wrapLength": 120, "wrapEnd": 10, "unscaledTime": false}
+//     moves in the parent's space; past wrapEnd along its motion it goes back by wrapLength,
+//     so pieces sharing the two numbers stream past endlessly (a scrolling track).
+//   Spinner {"degreesPerSecond": [0, 90, 0], "unscaledTime": false}   turns about its own axes
+//
+// Characters: CharacterRig (CharacterRig.h) poses a stickman from the animator's "State".
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorControllerRef.h"
 #include "platform/anim/AnimatorSystem.h"
+#include "platform/anim/Mover.h"
+#include "platform/anim/Spinner.h"

@@ -5,10 +5,12 @@
 //
 //   velkarn --headless --frames 600 --seed 7 --script play.txt --dump state.json
 //
-// Start-up: CommandLine -> AppSettings; Frontend::Create (headless now; the window back
-// end plugs in there); the data folder (DataFolder, mode 0700) with game.log and
-// progress.db (Store::Current); Device pinned from the settings; the Engine with the
-// seed; Resources rooted at AssetsFolder::Find; the scene "Startup".
+// Start-up: CommandLine -> AppSettings; Frontend::Create (headless, or the SDL window with
+// the GL back end and the sound card); the data folder (DataFolder, mode 0700) with
+// game.log and progress.db (Store::Current); Device pinned from the settings; the Engine
+// with the seed, joined by the front end (Frontend::Attach); Resources rooted at
+// AssetsFolder::Find; the scene --scene names (default "Startup"; AssetsFolder::SceneNames
+// lists them).
 //
 // Game code reads:
 //   Device::Language() / IsChinese() / NetworkReachable() / Now() / AppId()

@@ -23,6 +23,7 @@ struct AppSettings {
     std::string planHost;
     std::string host = "desktop";  // desktop, success, fail or never
     bool autoplay = false;
+    std::string scene = "Startup";  // the first scene loaded: assets/Scenes/<scene>.json
 
     // The frames a headless run may last at most (--frames, --seconds), or none.
     std::optional<long long> FrameLimit() const;

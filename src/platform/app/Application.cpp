@@ -12,7 +12,6 @@
 #include "platform/app/Frontend.h"
 #include "platform/app/StateDump.h"
 #include "platform/app/detail/StopSignals.h"
-#include "platform/app/sdl/DesktopFrontend.h"
 #include "platform/core/Engine.h"
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
@@ -40,7 +39,7 @@ bool LoadScript(const AppSettings& settings, std::optional<AutomationScript>& sc
 // --screenshot: the picture of the last frame, once the run is over.
 bool SaveScreenshot(AutomationHooks& hooks, const std::string& path, std::string& error) {
     if (!hooks.screenshot) {
-        error = "--screenshot " + path + ": nothing in this build draws the frame";
+        error = "--screenshot " + path + ": no front end that draws the frame is attached";
         return false;
     }
     if (hooks.screenshot(path, error)) return true;
@@ -99,12 +98,12 @@ bool Application::Start(std::string& error) {
     _engine = std::make_unique<Engine>(_settings.seed);
     WireServices();
     // Before the first scene, so that what it sets up already draws and sounds for real.
-    if (auto* desktop = dynamic_cast<DesktopFrontend*>(_frontend.get())) desktop->Attach(*_engine);
+    _frontend->Attach(*_engine);
     Resources::SetRoot(assets);
     _engine->SetSceneLoader(Resources::LoadSceneInto);
-    if (!_engine->LoadSceneNow("Startup")) {
-        error = "the start-up scene could not be built from " + assets + " (the reason is in " +
-                _settings.dataDir + "/game.log)";
+    if (!_engine->LoadSceneNow(_settings.scene)) {
+        error = "the start-up scene " + _settings.scene + " could not be built from " + assets +
+                " (the reason is in " + _settings.dataDir + "/game.log)";
         return false;
     }
     return true;

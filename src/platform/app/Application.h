@@ -20,7 +20,7 @@ class Store;
 //
 // Exit codes: 0 the run ended well (also on SIGINT/SIGTERM), 1 it failed while running
 // (a script line that could not be done, a dump that could not be written, a start-up
-// scene that could not be built), 2 a bad command line or script.
+// scene that could not be built), 2 a bad command line (an unknown --scene among them) or script.
 class Application : private ScriptHost {
 public:
     static constexpr int ExitDone = 0;
@@ -35,7 +35,7 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Makes everything the game runs on and loads the scene "Startup". False with the
+    // Makes everything the game runs on and loads the settings' scene. False with the
     // reason in `error` when the game cannot start.
     bool Start(std::string& error);
     // Frames until the frame limit, the end of the script, or a stop signal (with neither

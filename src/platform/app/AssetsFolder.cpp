@@ -1,5 +1,6 @@
 #include "platform/app/AssetsFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #ifndef VELKARN_DEFAULT_ASSETS
@@ -25,4 +26,22 @@ std::string AssetsFolder::Find(const Environment& environment) {
             if (std::filesystem::is_directory(candidate, error)) return candidate.lexically_normal().string();
     }
     return VELKARN_DEFAULT_ASSETS;
+}
+
+std::string AssetsFolder::ScenesFolder(const std::string& assets) {
+    return (std::filesystem::path(assets) / "Scenes").lexically_normal().string();
+}
+
+std::vector<std::string> AssetsFolder::SceneNames(const std::string& assets) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    fs::path folder = ScenesFolder(assets);
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
+        names.push_back(fs::relative(it->path(), folder).replace_extension().generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/app/Environment.h"
 
@@ -9,4 +10,8 @@
 class AssetsFolder {
 public:
     static std::string Find(const Environment& environment);
+    // <assets>/Scenes, where the scenes of `assets` are.
+    static std::string ScenesFolder(const std::string& assets);
+    // The scenes of `assets` by the names --scene takes ("Startup", "Levels/Level1"), sorted.
+    static std::vector<std::string> SceneNames(const std::string& assets);
 };

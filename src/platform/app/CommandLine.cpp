@@ -19,7 +19,9 @@ constexpr ValueOption ValueOptions[] = {
      "XDG_DATA_HOME is an absolute path, else ~/.local/share/velkarn)"},
     {"--seed", "N",
      "Seed of the game's randomness, 0 to 2^64-1 (default 1); a seed and a script give one run"},
-    {"--fps", "N", "Frames per second of a headless run, 1 to 1000 (default 60)"},
+    {"--fps", "N",
+     "Frames per second, 1 to 1000 (default 60): a headless run's fixed frame time, a window's frame-rate "
+     "cap"},
     {"--seconds", "S", "Stop after S seconds of game frames (S * fps frames)"},
     {"--frames", "N", "Stop after N frames"},
     {"--script", "FILE",
@@ -33,13 +35,23 @@ constexpr ValueOption ValueOptions[] = {
      "Pin the local wall clock to TIME, like 2026-12-23T10:00:00; it then moves on with the game's frames "
      "(default: the real clock)"},
     {"--app-id", "ID", "Application id the game reports to its services (default velkarn)"},
-    {"--screenshot", "FILE", "Save a screenshot to FILE when the run ends (needs the window back end)"},
-    {"--plan-host", "URL",
-     "Base URL of the plan server, kept in the settings for the game; nothing in this build contacts it"},
+    {"--screenshot", "FILE",
+     "Save the last frame as a PNG file when the run ends (not with --headless; with no display the frame "
+     "is drawn offscreen)"},
+    {"--plan-host", "URL", "Base URL of the remote plan server, handed to the game (default: none)"},
     {"--host", "desktop|success|fail|never",
-     "How the simulated platform host answers the game (default desktop), kept in the settings for the "
-     "game; nothing in this build reads it yet"},
+     "How the simulated platform host answers the game's calls (default desktop): desktop shows its video "
+     "and panels in the window; success and fail answer so on the next frame; never leaves them unanswered"},
+    {"--scene", "NAME", "Scene to start with, assets/Scenes/NAME.json (default Startup)"},
 };
+
+constexpr const char* Description =
+    "The game, in a 540 x 960 window (SDL2, OpenGL 3.3) with sound on the default device; --headless runs "
+    "without either.";
+
+constexpr const char* WindowKeys =
+    "In the window: drag or hold the arrow keys (A, D) to steer; F3 frame times, F11 fullscreen, F12 "
+    "screenshot into the data folder; closing the window ends the run.";
 
 std::string ErrorText(const std::string& what) {
     return "velkarn: " + what + "\nRun 'velkarn --help' to see the options.\n";
@@ -51,19 +63,17 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::string_vi
                                const Environment& environment) {
     CommandLine result;
     detail::RawOptions raw;
-    CLI::App app("The game. Without --headless it needs a window back end, which this build does not have.",
-                 "velkarn");
+    CLI::App app(Description, "velkarn");
+    app.footer(WindowKeys);
     app.add_flag("--headless", raw.headless,
-                 "Run without a window: frames of 1/fps seconds, as fast as the CPU "
-                 "allows (required in this build)");
+                 "Run without a window or sound: frames of 1/fps seconds, as fast as the CPU allows, the "
+                 "same run for the same seed and script");
     std::map<std::string, CLI::Option*> given;
     for (const ValueOption& option : ValueOptions)
         given[option.name] =
             app.add_option(option.name, raw.values[option.name], option.help)->type_name(option.value);
     app.add_flag("--offline", raw.offline, "Start with the network unreachable");
-    app.add_flag(
-        "--autoplay", raw.autoplay,
-        "Let the game play itself; kept in the settings for the game, nothing in this build acts on it yet");
+    app.add_flag("--autoplay", raw.autoplay, "Let the game play itself (its bot steers), handed to the game");
     app.add_flag("--version", raw.version, "Print the name and version, then exit");
     try {
         app.parse(argc, argv);

@@ -28,6 +28,18 @@ const std::string& Device::Language() {
     return State().language;
 }
 
+std::string Device::LanguageName() {
+    struct Named {
+        const char* code;
+        const char* name;
+    };
+    static constexpr Named Names[] = {
+        {"zh", "ChineseSimplified"}, {"zh-Hant", "ChineseTraditional"}, {"en", "English"}};
+    for (const Named& named : Names)
+        if (State().language == named.code) return named.name;
+    return "Unknown";
+}
+
 bool Device::NetworkReachable() {
     return State().networkReachable;
 }

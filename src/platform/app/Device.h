@@ -12,6 +12,9 @@ public:
 
     static const std::string& Language();  // "zh" or "en"
     static bool IsChinese() { return Language() == "zh"; }
+    // The language spelled out as a system-language list names it: "ChineseSimplified"
+    // for "zh", "English" for "en", "Unknown" for a code without a name here.
+    static std::string LanguageName();
     static bool NetworkReachable();
     // Local wall-clock time: the pinned time (moved on by every frame) or the real clock,
     // either one shifted by every AdvanceClock.

@@ -3,14 +3,19 @@
 #include <string>
 
 struct AppSettings;
+class Engine;
 
 // Where frames come from and go to. The headless front end runs fixed-length frames as
-// fast as the CPU allows and shows nothing; a windowed front end (a later back end) will
-// measure real frame times, pump window and input events and present each frame. The
+// fast as the CPU allows and shows nothing; the windowed one (sdl/DesktopFrontend)
+// measures real frame times, pumps window and input events and presents each frame. The
 // application only talks to this interface, so a new back end plugs in at Create().
 class Frontend {
 public:
     virtual ~Frontend() = default;
+
+    // Joins a freshly made engine before its first scene, so that what the scene sets up
+    // already draws and sounds through this front end. Nothing to join headless.
+    virtual void Attach(Engine& engine) { (void)engine; }
 
     // The unscaled length in seconds of the frame about to run.
     virtual float BeginFrame() = 0;

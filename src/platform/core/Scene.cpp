@@ -109,20 +109,32 @@ void Scene::RefreshActive(GameObject& object) {
     bool parentActive = parent ? parent->GetGameObject().ActiveInHierarchy() : true;
     // Flags first for the whole subtree, callbacks after, so every callback sees the
     // hierarchy as it now is.
-    std::vector<GameObject*> changed;
-    std::vector<std::pair<GameObject*, bool>> stack{{&object, parentActive}};
-    while (!stack.empty()) {
-        auto [at, above] = stack.back();
-        stack.pop_back();
+    if (_activeChanged.size() <= _activeDepth) _activeChanged.emplace_back();
+    std::vector<GameObject*>& changed = _activeChanged[_activeDepth];
+    changed.clear();
+    _activeWalk.clear();
+    _activeWalk.push_back({&object, parentActive});
+    while (!_activeWalk.empty()) {
+        auto [at, above] = _activeWalk.back();
+        _activeWalk.pop_back();
         bool now = above && at->_activeSelf;
         if (now == at->_activeInHierarchy) continue;
         at->_activeInHierarchy = now;
         changed.push_back(at);
         auto& children = at->GetTransform().Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back({&(*it)->GetGameObject(), now});
+            _activeWalk.push_back({&(*it)->GetGameObject(), now});
     }
-    for (GameObject* at : changed) ApplyActive(*at, at->_activeInHierarchy);
+    // Index, not reference into _activeChanged past this point: a nested refresh may grow it.
+    size_t depth = _activeDepth++;
+    struct Leave {
+        size_t& depth;
+        ~Leave() { --depth; }
+    } leave{_activeDepth};
+    for (size_t i = 0; i < _activeChanged[depth].size(); ++i) {
+        GameObject* at = _activeChanged[depth][i];
+        ApplyActive(*at, at->_activeInHierarchy);
+    }
 }
 
 void Scene::ApplyActive(GameObject& object, bool active) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -74,6 +75,12 @@ private:
     void OnComponentAttached(Component& component);
     void RefreshActive(GameObject& object);
     void ApplyActive(GameObject& object, bool parentActive);
+    // Scratch of RefreshActive, kept so that showing and hiding pooled objects does not
+    // allocate. The walk stack is used only between callbacks; the changed lists nest,
+    // one per RefreshActive a callback starts.
+    std::vector<std::pair<GameObject*, bool>> _activeWalk;
+    std::vector<std::vector<GameObject*>> _activeChanged;
+    size_t _activeDepth = 0;
     void Activate(Behaviour& behaviour);
     void Deactivate(Behaviour& behaviour);
     void EnableChanged(Behaviour& behaviour);

@@ -20,6 +20,7 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "[debug] ";
         case LogLevel::Warning: return "[warn] ";
         case LogLevel::Error: return "[error] ";
         default: return "";
@@ -34,7 +35,7 @@ void Log::Write(LogLevel level, std::string_view line) {
     std::string text = std::string(Prefix(level)) + std::string(line) + "\n";
     if (s.captureDepth > 0) {
         s.captured += text;
-    } else if (s.echo) {
+    } else if (s.echo && level != LogLevel::Debug) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
     }

@@ -1,15 +1,17 @@
 #pragma once
 // The one platform log: every line goes to stdout and, once a data folder is known,
-// to game.log inside it. UTF-8 throughout; lines are written whole and flushed so a
+// to game.log inside it. Debug lines (chatter the game writes every step or per unit) go
+// to game.log and to captures only, so a console or a test run stays readable. UTF-8 throughout; lines are written whole and flushed so a
 // killed process leaves a readable log behind.
 #include <sstream>
 #include <string>
 #include <string_view>
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
 public:
+    static void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }

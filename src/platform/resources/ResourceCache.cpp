@@ -5,6 +5,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
+#include "platform/resources/TemplateSources.h"
 #include "platform/resources/detail/Builder.h"
 #include "platform/resources/detail/JsonFile.h"
 #include "platform/resources/detail/LoadError.h"
@@ -102,13 +103,23 @@ const Template* ResourceCache::Load(std::string_view path) {
 }
 
 bool ResourceCache::Exists(std::string_view path) const {
+    if (!detail::CheckResourcePath(path).empty()) return false;
     std::error_code ignored;
-    return detail::CheckResourcePath(path).empty() &&
-           fs::is_regular_file(detail::ResourceFile(_root, path), ignored);
+    if (fs::is_regular_file(detail::ResourceFile(_root, path), ignored)) return true;
+    const TemplateSource* source = TemplateSources::For(path);
+    return source && source->Has(path, _root);
 }
 
 std::vector<std::string> ResourceCache::AllTemplatePaths() const {
-    return JsonFilesUnder(_root, true);
+    std::vector<std::string> paths = JsonFilesUnder(_root, true);
+    if (_root.empty()) return paths;
+    for (const TemplateSource* source : TemplateSources::All())
+        for (std::string& path : source->Paths(_root))
+            // A source's path counts only where it is the one asked (no file, longest prefix).
+            if (TemplateSources::For(path) == source) paths.push_back(std::move(path));
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
 }
 
 std::vector<std::string> ResourceCache::AllSceneNames() const {

@@ -46,3 +46,11 @@ void Resources::ClearCache() {
 bool Resources::LoadSceneInto(Scene& scene, const std::string& name) {
     return Cache().LoadSceneInto(scene, name);
 }
+
+void Resources::AddSource(std::string prefix, std::shared_ptr<const TemplateSource> source) {
+    TemplateSources::Add(std::move(prefix), std::move(source));
+}
+
+void Resources::RemoveSource(std::string_view prefix) {
+    TemplateSources::Remove(prefix);
+}

@@ -45,6 +45,7 @@ TEST(CommandLine, BadArgumentsExitWithUsageErrorNamingTheOption) {
         {{"--host", "maybe"}, "--host"},
         {{"--app-id", ""}, "--app-id"},
         {{"--script", "/no/such/folder/script.txt"}, "--script"},
+        {{"--scene", "NoSuchScene"}, "NoSuchScene"},
         {{"stray"}, "stray"},
     };
     for (const Case& c : cases) {
@@ -63,9 +64,10 @@ TEST(CommandLine, BadArgumentsExitWithUsageErrorNamingTheOption) {
 TEST(CommandLine, HelpListsEveryOption) {
     apptest::RunResult run = RunVelkarn({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--help", "--version", "--headless", "--data-dir", "--seed", "--fps",
-                               "--seconds", "--frames", "--script", "--dump", "--lang", "--offline", "--now",
-                               "--app-id", "--screenshot", "--plan-host", "--host", "--autoplay"}) {
+    for (const char* option :
+         {"--help", "--version", "--headless", "--data-dir", "--seed", "--fps", "--seconds", "--frames",
+          "--script", "--dump", "--lang", "--offline", "--now", "--app-id", "--screenshot", "--plan-host",
+          "--host", "--autoplay", "--scene"}) {
         // Whole option names only: "--host" must not pass on the strength of "--plan-host".
         std::regex listed(std::string("(^|[\\s,])") + option + "([\\s=,]|$)");
         EXPECT_TRUE(std::regex_search(run.out, listed)) << option << " missing from\n" << run.out;
@@ -190,6 +192,48 @@ TEST(CommandLine, DefaultsWhenNothingIsGiven) {
     EXPECT_FALSE(s.autoplay);
     EXPECT_EQ(s.scriptPath, "");
     EXPECT_EQ(s.dumpPath, "");
+    EXPECT_EQ(s.scene, "Startup");
+}
+
+TEST(CommandLine, HelpDescribesTheBuildAsItIs) {
+    // The window back end is built in: no line may still send the player to --headless only.
+    apptest::RunResult run = RunVelkarn({"--help"});
+    for (const char* stale : {"does not have", "required in this build", "nothing in this build"})
+        EXPECT_EQ(run.out.find(stale), std::string::npos) << "\"" << stale << "\" in\n" << run.out;
+    EXPECT_NE(run.out.find("F12"), std::string::npos) << "the window's keys are listed";
+}
+
+TEST(CommandLine, SceneMustBeOneOfTheAssetsScenes) {
+    ScratchFolder scratch;
+    for (const char* scene : {"Scenes/Startup", "Scenes/Showcase", "Scenes/Levels/Level1", "Secret"})
+        scratch.Write(std::string("assets/") + scene + ".json", "{}");
+    scratch.Write("assets/Scenes/Notes.txt", "not a scene");
+    struct Case {
+        const char* scene;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Showcase", true},   {"Levels/Level1", true},  {"showcase", false}, {"Notes", false},
+        {"../Secret", false}, {"Showcase.json", false}, {"", false},
+    };
+    std::map<std::string, std::string> env = {{"VELKARN_ASSETS", scratch / "assets"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("--scene '") + c.scene + "'");
+        CommandLine line = ParseLine({"--headless", "--scene", c.scene}, env);
+        EXPECT_EQ(line.ShouldRun(), c.accepted) << line.Errors();
+        if (c.accepted) {
+            EXPECT_EQ(line.Settings().scene, c.scene);
+            continue;
+        }
+        EXPECT_EQ(line.ExitCode(), CommandLine::UsageError);
+        EXPECT_NE(line.Errors().find("--scene"), std::string::npos) << line.Errors();
+        if (*c.scene == 0) continue;
+        EXPECT_NE(line.Errors().find(std::string("\"") + c.scene + "\""), std::string::npos) << line.Errors();
+        EXPECT_NE(line.Errors().find(scratch / "assets/Scenes"), std::string::npos)
+            << "names the folder it looked in: " << line.Errors();
+        EXPECT_NE(line.Errors().find("Levels/Level1, Showcase, Startup"), std::string::npos)
+            << "lists the scenes there are: " << line.Errors();
+    }
 }
 
 TEST(AppSettings, FrameLimitIsTheEarlierOfFramesAndSeconds) {

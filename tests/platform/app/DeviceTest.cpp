@@ -77,3 +77,24 @@ TEST(LocalTime, ParsesOnlyRealTimesInTheOneFormat) {
         }
     }
 }
+
+TEST(Device, LanguageNameSpellsOutTheConfiguredCode) {
+    DeviceDefaults defaults;
+    struct Case {
+        const char* code;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"zh", "ChineseSimplified"},
+        {"zh-Hant", "ChineseTraditional"},
+        {"en", "English"},
+        {"fr", "Unknown"},
+        {"", "Unknown"},
+    };
+    for (const Case& c : cases) {
+        Device::Configure(c.code, true, "velkarn", std::nullopt);
+        EXPECT_EQ(Device::LanguageName(), c.name) << "code \"" << c.code << "\"";
+    }
+    Device::Reset();
+    EXPECT_EQ(Device::LanguageName(), "English");
+}

@@ -50,10 +50,14 @@ TEST(HeadlessRun, StopsAtTheEarlierFrameLimitAndDumps) {
     };
     for (const Case& c : cases) {
         ScratchFolder scratch;
+        // A start-up scene of its own, so the count below does not follow the game's.
+        scratch.Write(
+            "assets/Scenes/Startup.json",
+            R"({"name": "Startup", "objects": [{"name": "Main Camera"}, {"name": "Directional Light"}]})");
         std::vector<std::string> args = {"--headless", "--data-dir", scratch / "data", "--dump",
                                          scratch / "dump.json"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        RunResult run = RunVelkarn(args);
+        RunResult run = RunVelkarn(args, {{"VELKARN_ASSETS", scratch / "assets"}});
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         nlohmann::json dump = ReadDump(scratch / "dump.json");
@@ -144,6 +148,33 @@ TEST(HeadlessRun, MissingStartupSceneFailsTheRun) {
                                {{"VELKARN_ASSETS", scratch / "empty-assets"}});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("start-up scene"), std::string::npos) << run.err;
+}
+
+TEST(HeadlessRun, SceneOptionStartsWithThatScene) {
+    ScratchFolder scratch;
+    scratch.Write("assets/Scenes/Startup.json", R"({"name": "Startup", "objects": [{"name": "A"}]})");
+    scratch.Write("assets/Scenes/Tour/Stage.json",
+                  R"({"name": "Tour/Stage", "objects": [{"name": "A"}, {"name": "B"}, {"name": "C"}]})");
+    RunResult run = RunVelkarn({"--headless", "--frames", "2", "--scene", "Tour/Stage", "--data-dir",
+                                scratch / "data", "--dump", scratch / "dump.json"},
+                               {{"VELKARN_ASSETS", scratch / "assets"}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json dump = ReadDump(scratch / "dump.json");
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["scene"], "Tour/Stage");
+    EXPECT_EQ(dump["objects"], 3);
+}
+
+TEST(HeadlessRun, BrokenSceneNamedOnTheCommandLineFailsTheRunNamingIt) {
+    ScratchFolder scratch;
+    scratch.Write("assets/Scenes/Startup.json", R"({"name": "Startup", "objects": []})");
+    scratch.Write("assets/Scenes/Broken.json", R"({"name": "Broken", "objects": [{"name": 5}]})");
+    RunResult run =
+        RunVelkarn({"--headless", "--frames", "1", "--scene", "Broken", "--data-dir", scratch / "data"},
+                   {{"VELKARN_ASSETS", scratch / "assets"}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Broken"), std::string::npos) << run.err;
+    EXPECT_TRUE(FileContains(scratch / "data/game.log", "Broken.json")) << "the reason is in the log";
 }
 
 TEST(DataFolder, DefaultFollowsAbsoluteXdgDataHomeElseHome) {

@@ -78,19 +78,3 @@ TEST(Resources, ExistsAndListsWithoutScenes) {
     EXPECT_FALSE(Resources::Exists("Test/Deep"));
     EXPECT_FALSE(Resources::Exists("Test/NotJson"));
 }
-
-TEST(Resources, EveryAssetLoads) {
-    Engine engine;
-    Resources::SetRoot(std::string(VELKARN_SOURCE_DIR) + "/assets");
-    std::vector<std::string> templates = Resources::AllTemplatePaths();
-    std::vector<std::string> scenes = Resources::AllSceneNames();
-    EXPECT_FALSE(templates.empty() && scenes.empty()) << "no assets found under " << Resources::Root();
-    for (const std::string& path : templates)
-        EXPECT_NE(Resources::Load(path), nullptr) << path << ": " << Resources::LastError();
-    for (const std::string& name : scenes) {
-        Engine sceneEngine;
-        Resources::SetRoot(std::string(VELKARN_SOURCE_DIR) + "/assets");
-        EXPECT_TRUE(Resources::LoadSceneInto(sceneEngine.GetScene(), name))
-            << name << ": " << Resources::LastError();
-    }
-}

@@ -88,7 +88,9 @@ TEST(DesktopFrontend, ArrowKeysDragTheVirtualPointerAndEscapeReachesTheGame) {
     EXPECT_TRUE(Input::GetMouseButton(0));
     float x = Input::MousePosition().x;
     EXPECT_GT(x, 270);
-    world.Frames(3);
+    // One frame more: frames run on real time, and on a loaded machine three could carry
+    // the finger to the edge, where it takes hold at the centre again.
+    world.Frame();
     EXPECT_GT(Input::MousePosition().x, x) << "it keeps moving while the key is held";
     world.Key(false, SDLK_RIGHT);
     world.Frame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/app/ScratchFolder.h"
@@ -81,6 +82,44 @@ TEST(WindowRun, WithoutADisplayAWindowedRunSaysSoAndStops) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+TEST(WindowRun, NoDisplayOrNoSoundCardIsOneLineNotALibrarysChatter) {
+    struct Case {
+        const char* what;
+        bool screenshot;
+        int exitCode;
+        EnvChanges env;
+    };
+    ScratchFolder scratch;
+    std::string assets = WriteAssets(scratch);
+    EnvChanges noDisplay = NoDisplay(assets);
+    noDisplay["XDG_RUNTIME_DIR"] = std::nullopt;  // libwayland complains of it when probed
+    EnvChanges noCard = Offscreen(assets);
+    noCard["SDL_AUDIODRIVER"] = "alsa";  // ALSA's library prints when a device cannot be opened
+    noCard["AUDIODEV"] = "no-such-sound-device";
+    const Case cases[] = {
+        {"no display: the one message on stderr", false, 2, noDisplay},
+        {"no sound card: silence on stderr, one line in the log", true, 0, noCard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string data = scratch / (std::string("data-") + (c.screenshot ? "card" : "display"));
+        std::vector<std::string> args = {"--frames", "3", "--data-dir", data};
+        if (c.screenshot) args.insert(args.end(), {"--screenshot", scratch / "shot.png"});
+        RunResult run = RunVelkarn(args, c.env);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(run.err, "");
+            std::string log = ScratchFolder::Read(data + "/game.log");
+            size_t first = log.find("no sound");
+            EXPECT_NE(first, std::string::npos) << log;
+            EXPECT_EQ(log.find("no sound", first + 1), std::string::npos) << log;
+        } else {
+            EXPECT_EQ(run.err.rfind("velkarn: ", 0), 0u) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
 }
 
 TEST(WindowRun, TheScriptsScreenshotLineSavesTheFrameShownThen) {

@@ -1,10 +1,12 @@
 #include "platform/app/detail/RawOptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/app/AssetsFolder.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/detail/LocalTime.h"
 #include "platform/app/detail/Numbers.h"
@@ -101,6 +103,26 @@ void ReadNow(OptionReader& read, AppSettings& settings) {
     if (!settings.now) read.Bad("--now", "an existing local time like 2026-12-23T10:00:00");
 }
 
+// A scene asked for by name must be there now: a typo should stop the run before it
+// makes its data folder, and say which scenes there are.
+void ReadScene(OptionReader& read, AppSettings& settings, const Environment& environment,
+               std::vector<std::string>& errors) {
+    const std::string* scene = read.Value("--scene");
+    if (!scene) return;
+    if (scene->empty()) return read.Bad("--scene", "a scene name");
+    std::string assets = AssetsFolder::Find(environment);
+    std::vector<std::string> names = AssetsFolder::SceneNames(assets);
+    if (std::find(names.begin(), names.end(), *scene) != names.end()) {
+        settings.scene = *scene;
+        return;
+    }
+    std::string known;
+    for (const std::string& name : names) known += (known.empty() ? "" : ", ") + name;
+    errors.push_back("--scene: there is no scene " + Quote(*scene) + " in " +
+                     AssetsFolder::ScenesFolder(assets) +
+                     (known.empty() ? " (it has no scenes)" : " (the scenes there: " + known + ")"));
+}
+
 }  // namespace
 
 std::string LanguageFromEnvironment(const Environment& environment) {
@@ -131,6 +153,7 @@ AppSettings ToSettings(const RawOptions& raw, const Environment& environment,
     read.Text("--plan-host", settings.planHost, "a URL");
     read.Choice("--host", settings.host, {"desktop", "success", "fail", "never"},
                 "desktop, success, fail or never");
+    ReadScene(read, settings, environment, errors);
     return settings;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/app/AutomationHooks.h"
+#include "platform/app/sdl/detail/QuietAlsa.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
@@ -115,6 +116,7 @@ void DesktopFrontend::Attach(Engine& engine) {
     _letterbox = _window->CurrentLetterbox();
     render.SetScreenSize(_letterbox.GameWidth(), _letterbox.GameHeight());
     std::string why;
+    detail::QuietAlsa();
     if (auto device = SdlAudioDevice::Open(why)) {
         Log::Info("sound: " + device->DriverName());
         engine.GetSystem<AudioSystem>().SetDevice(std::move(device));

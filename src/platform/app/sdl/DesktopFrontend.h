@@ -40,7 +40,7 @@ public:
 
     // Installs the GL back end, the sound card, the screenshot hook and the host overlays in
     // `engine`, and gives it the game area's size.
-    void Attach(Engine& engine);
+    void Attach(Engine& engine) override;
 
     float BeginFrame() override;
     // Present, then swap: the frame is on screen.

@@ -22,9 +22,28 @@ std::string NoDisplay(const std::string& why) {
            "); run with --headless, or give --screenshot FILE to draw offscreen";
 }
 
+bool Unset(const char* name) {
+    const char* value = std::getenv(name);
+    return !value || !*value;
+}
+
+// With neither WAYLAND_DISPLAY nor XDG_RUNTIME_DIR no Wayland compositor can be reached,
+// and SDL's probe for one only makes libwayland print an error line of its own on stderr.
+// So SDL is given every other driver it has, in its own order.
+void SkipUnreachableWayland() {
+    if (!Unset("SDL_VIDEODRIVER") || !Unset("WAYLAND_DISPLAY") || !Unset("XDG_RUNTIME_DIR")) return;
+    std::string others;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        std::string driver = SDL_GetVideoDriver(i);
+        if (driver != "wayland") others += (others.empty() ? "" : ",") + driver;
+    }
+    if (!others.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
 // Starts SDL's video with the driver SDL_VIDEODRIVER names or the system's; "" on success.
 std::string StartVideo(bool offscreenAllowed) {
     const char* named = std::getenv("SDL_VIDEODRIVER");
+    SkipUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return "";
     std::string why = SDL_GetError();
     if (named && *named) return "SDL_VIDEODRIVER=" + std::string(named) + " does not start: " + why;

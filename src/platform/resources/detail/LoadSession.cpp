@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/resources/ResourceCache.h"
+#include "platform/resources/TemplateSources.h"
 #include "platform/resources/detail/JsonFile.h"
 #include "platform/resources/detail/LoadError.h"
 #include "platform/resources/detail/ResourcePath.h"
@@ -22,12 +23,18 @@ LoadSession::Entry& LoadSession::Start(std::string_view path, const std::string&
     if (std::string bad = CheckResourcePath(path); !bad.empty()) throw LoadError(Within(located, bad));
     std::string file = ResourceFile(_cache.Root(), path);
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored))
-        throw LoadError(
-            Within(located, "no resource \"" + std::string(path) + "\" (looked for " + file + ")"));
+    const TemplateSource* source = nullptr;
+    if (!std::filesystem::is_regular_file(file, ignored)) {
+        source = TemplateSources::For(path);
+        if (source && !source->Has(path, _cache.Root())) source = nullptr;
+        if (!source)
+            throw LoadError(
+                Within(located, "no resource \"" + std::string(path) + "\" (looked for " + file + ")"));
+    }
     Entry& entry = _entries[std::string(path)];
     entry.templ = std::make_unique<Template>(std::string(path));
     entry.referrer = located;
+    entry.source = source;
     return entry;
 }
 
@@ -68,16 +75,31 @@ void LoadSession::Parse(const std::string& path, Entry& entry, const std::string
     entry.state = State::Parsing;
     _includeChain.push_back(path);
     try {
-        std::string file = ResourceFile(_cache.Root(), path);
-        nlohmann::json json = ReadJsonFile(file);
-        TemplateParser parser(*this, file, path);
-        entry.templ->_recipe = parser.ParseTemplate(json);
+        if (entry.source) {
+            ParseGenerated(path, entry);
+        } else {
+            std::string file = ResourceFile(_cache.Root(), path);
+            nlohmann::json json = ReadJsonFile(file);
+            TemplateParser parser(*this, file, path);
+            entry.templ->_recipe = parser.ParseTemplate(json);
+        }
     } catch (const LoadError& error) {
         _includeChain.pop_back();
         throw LoadError(Within(located, error.what()));
     }
     _includeChain.pop_back();
     entry.state = State::Parsed;
+}
+
+void LoadSession::ParseGenerated(const std::string& path, Entry& entry) {
+    GeneratedTemplate generated;
+    try {
+        generated = entry.source->Make(path, _cache.Root());
+    } catch (const TemplateSourceError& error) {
+        throw LoadError(error.what());
+    }
+    TemplateParser parser(*this, generated.file, path, &generated.lines);
+    entry.templ->_recipe = parser.ParseTemplate(generated.json);
 }
 
 std::string LoadSession::Cycle(const std::string& path) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/resources/Template.h"
+#include "platform/resources/TemplateSource.h"
 
 class ResourceCache;
 
@@ -38,10 +39,12 @@ private:
         std::unique_ptr<Template> templ;
         State state = State::Queued;
         std::string referrer;
+        const TemplateSource* source = nullptr;  // makes it when no file exists
     };
 
     Entry& Start(std::string_view path, const std::string& located);
     void Parse(const std::string& path, Entry& entry, const std::string& located);
+    void ParseGenerated(const std::string& path, Entry& entry);
     std::string Cycle(const std::string& path) const;
 
     ResourceCache& _cache;

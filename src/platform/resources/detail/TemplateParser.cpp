@@ -36,8 +36,13 @@ void OffsetRefs(Value& value, int base) {
 
 }  // namespace
 
-TemplateParser::TemplateParser(LoadSession& session, std::string file, std::string_view path)
-    : _session(session), _file(std::move(file)), _path(path), _refs(_recipe, session.Cache(), _file) {}
+TemplateParser::TemplateParser(LoadSession& session, std::string file, std::string_view path,
+                               const SourceLines* lines)
+    : _session(session),
+      _file(std::move(file)),
+      _path(path),
+      _lines(lines),
+      _refs(_recipe, session.Cache(), _file) {}
 
 Recipe TemplateParser::ParseTemplate(const json& root) {
     ParseNode(root, -1, "", false);
@@ -98,7 +103,7 @@ int TemplateParser::ParseInstance(const json& json, int parent, const std::strin
     const auto& path = json["template"];
     std::string pathWhere = At(where, "template");
     if (!path.is_string()) Fail(pathWhere, "expected a resource path, got " + Quote(path));
-    std::string located = _file + ": " + pathWhere;
+    std::string located = Located(pathWhere) + ": " + pathWhere;
     const Template& nested = _session.Include(path.get<std::string>(), located);
     int root = AppendNested(nested.Recipe(), parent);
     if (auto overrides = json.find("overrides"); overrides != json.end())
@@ -268,7 +273,7 @@ Value TemplateParser::ReadAsset(const json& json, const FieldSite& site, int fie
     if (path.empty()) return AssetValue{};
     const FieldInfo& info = site.schema.Fields()[field];
     if (*info.refType == typeid(TemplateRef))
-        return AssetValue{path, _session.Reference(path, _file + ": " + where)};
+        return AssetValue{path, _session.Reference(path, Located(where) + ": " + where)};
     std::string error;
     if (!site.schema.TryAsset(field, path, error)) Fail(where, error);
     return AssetValue{path, nullptr};
@@ -319,7 +324,23 @@ const ComponentSchema& TemplateParser::Schema(const std::string& type, const std
 }
 
 void TemplateParser::Fail(const std::string& where, const std::string& message) const {
-    FailAt(_file, where, message);
+    FailAt(Located(where), where, message);
+}
+
+std::string TemplateParser::Located(const std::string& where) const {
+    if (!_lines) return _file;
+    size_t bestLength = 0;
+    int line = 0;
+    for (const auto& [location, at] : *_lines) {
+        bool inside = location.empty() || (where.starts_with(location) &&
+                                           (where.size() == location.size() ||
+                                            where[location.size()] == '.' || where[location.size()] == '['));
+        if (inside && location.size() >= bestLength) {
+            bestLength = location.size();
+            line = at;
+        }
+    }
+    return line > 0 ? _file + ":" + std::to_string(line) : _file;
 }
 
 }  // namespace detail

@@ -18,7 +18,10 @@ class LoadSession;
 // References wait in a RefResolver until the whole tree is known.
 class TemplateParser {
 public:
-    TemplateParser(LoadSession& session, std::string file, std::string_view path);
+    // `lines`, for a generated template, maps object locations to lines of its source file.
+    using SourceLines = std::vector<std::pair<std::string, int>>;
+    TemplateParser(LoadSession& session, std::string file, std::string_view path,
+                   const SourceLines* lines = nullptr);
 
     Recipe ParseTemplate(const nlohmann::json& root);
     Recipe ParseScene(const nlohmann::json& root, std::string_view sceneName);
@@ -53,10 +56,13 @@ private:
                    std::initializer_list<std::string_view> keys);
     const ComponentSchema& Schema(const std::string& type, const std::string& where);
     [[noreturn]] void Fail(const std::string& where, const std::string& message) const;
+    // The file, with the source line that made `where` when the template was generated.
+    std::string Located(const std::string& where) const;
 
     LoadSession& _session;
     std::string _file;
     std::string _path;
+    const SourceLines* _lines;
     Recipe _recipe;
     RefResolver _refs;
 };
