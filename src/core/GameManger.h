@@ -63,8 +63,19 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+
+    // Stored levels above LastLevel are replaced by a fresh draw from FirstRandomLevel to
+    // LastRandomLevel at every load.
+    static constexpr int LastLevel = 43;
+    static constexpr int FirstRandomLevel = 5;
+    static constexpr int LastRandomLevel = 42;
 
 private:
+    static void WriteMissingDefaults(const std::vector<int>& fragments, const std::vector<int>& armsLock);
+    static int ChooseLevelNumber();
+    void ShowFailScreen();
+
     static inline Ref<GameManger> _instance;
     std::string LevelPath = "Velkarn/Level/Level";
     std::vector<int> ArmsAdsLock = {0, 1, 2};

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/time/RoutineHandle.h"
 
 // The per-level controller and blackboard: one in every level template, living and dying
 // with it. Holds the references into the level and the run-wide values the crowd,
@@ -67,12 +68,25 @@ public:
     int LoadNum = 21;
 
     void Describe(FieldVisitor& v) override;
+    void DescribeMethods(MethodTable& table) override;
     void Awake() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
 private:
+    void PropAmsFromStore();
+    Routine LoadFloors();
+    void CollectEndPositions();
+    void SetCameraCulling();
+    void BeginRebuild(std::vector<Ref<Transform>>& slots);
+    void RebuildStart(int count);
+    void RebuildOne(const Ref<Transform>& slot);
+    void RebuildEnd();
+    Routine RebuildStepwise(std::vector<Ref<Transform>> slots, int count);
+    void UpdatePos_2(Transform* obj, Transform& go);
+
     static inline Ref<LevelManger> _instance;
     Ref<CharacterController> chController;
     std::vector<Ref<Transform>> AddPos;
@@ -81,4 +95,7 @@ private:
     int index = 0;
     float distance = std::numeric_limits<float>::infinity();
     Ref<Transform> nearbyEnemy;
+    RoutineHandle _rebuild;          // the stepwise rebuild under way, replaced by the next one
+    int _rebuildLeft = 0;            // stickmen it has still to make, which the next one makes instead
+    bool _reportedNoEndPos = false;  // a level without end positions is said once
 };

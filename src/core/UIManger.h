@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -32,9 +35,16 @@ public:
     // Places the crowd-size label under `position` (world); `Wave` is ignored.
     void WorldToUgui(Vector3 position, int Wave);
 
+    // The names of the screen fields whose objects are showing, in field order.
+    std::vector<std::string> ActivePanels();
+
     void Describe(FieldVisitor& v) override;
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
+
+    // Where WorldToUgui puts the label vertically, in canvas units from the centre.
+    static constexpr float LabelHeight = -60;
 
 private:
     static inline Ref<UIManger> _instance;

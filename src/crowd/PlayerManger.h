@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/tween/Tween.h"
 
 // One stickman of the player's crowd: shows one weapon model, fires pooled bullets on its
 // own randomised rhythm while shooting is on, takes the pose its weapon needs, walks to
@@ -31,10 +32,14 @@ public:
     void Eliteswitch(int level, bool IsAdd);
     void UpdateDeadState();
 
+    // The "State" values of a posture for a weapon type: standing, and running/shooting.
+    static int IdleState(int bulletType);
+    static int MoveState(int bulletType);
+
     void Describe(FieldVisitor& v) override;
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
-    void Update() override;
     void FixedUpdate() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
@@ -42,6 +47,16 @@ public:
 private:
     void UpStopAttack(EventArg arg);
     void UpAttackinterval(EventArg arg);
+    void AddListeners();
+    void ComputeInterval();
+    void DrawLaunchTime();
+    void WalkToTeam();
+    void Attacklaunch();
+    void Attack();
+    void SwitchWeapons();
+    void SetState(int value);
+    GameObject* WeaponModel(int index);
+    static bool Muted();
 
     float BirthTime = 1.0f;
     Ref<BoxCollider> box;
@@ -55,4 +70,5 @@ private:
     float speedEnd = 0;
     float launchAttackTime = 0;
     bool IsArrive = false;
+    Tween _scaleTween;  // the weapon model's shrink or grow under way
 };

@@ -1,0 +1,173 @@
+// A crowd of 500 of the game's stickmen firing the game's pooled bullets down a headless
+// track with number gates ahead: one frame of game time (one fixed step), and how many
+// heap allocations a frame makes once the pools are warm. Counted with a replaced global
+// operator new, which is why this bench is a binary of its own.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/GameManger.h"
+#include "core/LevelManger.h"
+#include "core/PlayeData.h"
+#include "core/PoolControl.h"
+#include "crowd/GeneratePos.h"
+#include "crowd/PlayerManger.h"
+#include "platform/core/Core.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/Store.h"
+
+// The replacements below pair malloc with free; GCC cannot see that new and delete are
+// both ours once it inlines them, and warns of a mismatch that is not there.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr float Step = 0.02f;  // one fixed step a frame
+constexpr int Crowd = 500;
+
+// The level as the level template and the home screen leave it at the start of a run.
+class CrowdRun {
+public:
+    CrowdRun() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velkarn-crowdbench-XXXXXX").string();
+        _dataDir = mkdtemp(pattern.data()) ? pattern : "/tmp";
+        _store = Store::Open(_dataDir + "/data");
+        Store::SetCurrent(_store.get());
+        PlayeData::SetAttackSpeedNum(0);
+        Resources::SetRoot(VELKARN_SOURCE_DIR "/assets");
+        Scene& scene = engine.GetScene();
+        GameManger& game = scene.CreateObject("GameManger").AddComponent<GameManger>();
+        game.SetEnabled(false);  // registered, but it loads no level of its own
+        game.AttackNum = std::vector<float>(10, 0.04f);
+        game.BulletPar = scene.CreateObject("BulletPar").GetTransform();
+        GameObject& levelRoot = scene.CreateObject("Level");
+        LevelManger& level = levelRoot.AddComponent<LevelManger>();
+        level.SetEnabled(false);
+        GameObject& formationObject = scene.CreateObject("Formation", &levelRoot.GetTransform());
+        GeneratePos& formation = formationObject.AddComponent<GeneratePos>();
+        formation.ParentObj = formationObject.GetTransform();
+        _crowdRoot = &formationObject.GetTransform();
+        for (int i = 0; i < Crowd; ++i) {
+            GameObject& slot = scene.CreateObject("Slot", _crowdRoot);
+            formation.ObjList.push_back(&slot);
+        }
+        formation.OnLoad(Crowd);
+        for (int i = 0; i < Crowd; ++i) {
+            GameObject* stickman = Instantiate("Velkarn/CharacterSkinS/stickbase_0",
+                                               &formation.ObjList[size_t(i)]->GetTransform());
+            game.TeammateList.push_back(stickman);
+        }
+        // Boards ahead of the crowd catch bullets as the levels' gates do.
+        for (int i = 0; i < 4; ++i) {
+            const char* gate = i % 2 ? "Velkarn/Gate/TeammateAdd" : "Velkarn/Gate/TeammateSub";
+            if (GameObject* board =
+                    Instantiate(gate, Vector3{-4.5f + 3.0f * float(i), 0, 12}, Quat::Identity()))
+                board->GetTransform().SetParent(&levelRoot.GetTransform());
+        }
+        game.IsCloseShock = true;  // vibration off: the host is not part of this measure
+        game.IsGamePlay = true;
+        for (int i = 0; i < 250; ++i) engine.Frame(Step);  // 5 s: the pools fill up
+    }
+    ~CrowdRun() {
+        Store::SetCurrent(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataDir, ignored);
+    }
+
+    Engine engine;
+
+private:
+    std::string _dataDir;
+    std::unique_ptr<Store> _store;
+    Transform* _crowdRoot = nullptr;
+};
+
+void BM_CrowdRun500Firing(benchmark::State& state) {
+    CrowdRun run;
+    long long before = allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        run.engine.Frame(Step);
+        ++frames;
+    }
+    long long made = allocations.load() - before;
+    const SubPool* bullets = PoolControl::Instance()->Find("Velkarn/BulletS/0");
+    state.counters["allocs_per_frame"] = double(made) / double(frames ? frames : 1);
+    state.counters["bullets_made"] = bullets ? double(bullets->pool.size()) : 0;
+}
+BENCHMARK(BM_CrowdRun500Firing)->Unit(benchmark::kMillisecond);
+
+// The pool and bullet path alone: one bullet, one shot sound and one label handed out and
+// parked again, as a shot that hits a board does.
+void BM_PoolShotCycle(benchmark::State& state) {
+    CrowdRun run;
+    PoolControl& pool = *PoolControl::Instance();
+    Transform& muzzle = run.engine.GetScene().CreateObject("Muzzle").GetTransform();
+    long long before = allocations.load();
+    long long cycles = 0;
+    for (auto _ : state) {
+        GameObject* bullet = pool.Spawn("Velkarn/BulletS/0", muzzle, 0);
+        GameObject* sound = pool.Spawn("Velkarn/Audio/BulletAudio", muzzle, 41);
+        GameObject* label = pool.Spawn("Velkarn/Prop/AttakTips", muzzle, 40);
+        pool.UnSpwan(bullet);
+        pool.UnSpwan(sound);
+        pool.UnSpwan(label);
+        ++cycles;
+    }
+    state.counters["allocs_per_cycle"] = double(allocations.load() - before) / double(cycles ? cycles : 1);
+}
+BENCHMARK(BM_PoolShotCycle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The engine's share of the shot cycle above: parking and handing out are a deactivation
+// and an activation each.
+void BM_SetActiveToggle(benchmark::State& state) {
+    Engine engine;
+    GameObject& object = engine.GetScene().CreateObject("Toggled");
+    long long before = allocations.load();
+    long long toggles = 0;
+    for (auto _ : state) {
+        object.SetActive(false);
+        object.SetActive(true);
+        toggles += 2;
+    }
+    state.counters["allocs_per_toggle"] = double(allocations.load() - before) / double(toggles ? toggles : 1);
+}
+BENCHMARK(BM_SetActiveToggle);
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Math.h"
+#include "platform/tween/Tween.h"
+
+// The main camera's rig, living as long as the app. On the home screen it eases to the
+// showcase view (another one while the skin screen is open); during a run it rides behind
+// and above the level's crowd leader, keeping its place across the track, which changes
+// only through the slide at a turn; at the finish it eases to the level's end camera
+// point; after a win or a loss it stays where it is. Runs after all other frame work.
+//
+//   CameraFollow::dir = 3;   // the track now heads right: follow along x, keep z
+//   CameraFollow::Instance()->UPdistanceAway(13, 1.3f, aheadOfLeader);   // at a turn
+class CameraFollow : public Behaviour {
+public:
+    // Track heading: 0 forward (0°), 1 back (180°), 2 left (-90°), 3 right (90°).
+    static inline int dir = 0;
+    static inline bool IsTurn = false;  // kept for the scene; nothing reads it
+
+    float distanceAway = 0;
+    float distanceUp = 0;
+    float smooth = 0;  // kept for the scene; nothing reads it
+    Ref<Transform> follow;
+    float CameraY = 8.27f;
+    float angle = 0;  // pitch, degrees
+
+    static CameraFollow* Instance();
+
+    // The turn: slides across onto the new track line through `xz` over `time`, and pulses
+    // the height up to `hight` and the view to 65° and back (11.22, 60°) meanwhile; shooting
+    // comes back half way through.
+    void UPdistanceAway(float hight, float time, Vector3 xz);
+    void InvokeBulletPar();
+
+    void Describe(FieldVisitor& v) override;
+    void DescribeMethods(MethodTable& table) override;
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void ApplyTurnValues();
+    void EaseTo(Vector3 localPosition, Vector3 localEuler);
+    void FollowLeader();
+    void SlideAcross(float to, float seconds);
+    void PulseDown(float seconds);
+    void StopEasing();
+
+    static inline Ref<CameraFollow> _instance;
+    Vector3 targetPosition{0, 0, 0};
+    Vector3 CameraPos{0, 0, 0};
+    bool IsdistanceAway = false;
+    Vector3 value{0, 0, 0};  // y: height above the leader, z: field of view
+    float valueZ = 0;
+    Vector3 pos1{0, 0, 0};
+    // The ease of the frame before: each frame's ease replaces it.
+    Tween _easeMove;
+    Tween _easeRotate;
+    Tween _slide;  // across the track, at a turn
+};

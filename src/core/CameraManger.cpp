@@ -1,0 +1,5 @@
+#include "core/CameraManger.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(CameraManger);

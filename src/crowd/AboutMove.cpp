@@ -1,0 +1,63 @@
+#include "crowd/AboutMove.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "crowd/PlayerPos.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/time/Time.h"
+
+REGISTER_COMPONENT(AboutMove);
+
+namespace {
+
+constexpr float SpeedPerPixel = 50;
+constexpr float DegreesPerRadian = 57.29578f;
+
+// The angle between two unit vectors, in degrees.
+float AngleBetween(Vector2 a, Vector2 b) {
+    float dot = std::clamp(a.x * b.x + a.y * b.y, -1.0f, 1.0f);
+    return std::acos(dot) * DegreesPerRadian;
+}
+
+}  // namespace
+
+void AboutMove::OnDrag(PointerEventData& eventData) {
+    Pointer = &eventData;
+    Vector2 d = eventData.delta;
+    float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length == 0) return;
+    time = time_s;
+    Vector2 n = d / length;
+    float up = AngleBetween(n, {0, 1});
+    float right = AngleBetween(n, {1, 0});
+    if (up <= 45 || up >= 135) return;  // mostly vertical
+    PlayerPos* leader = PlayerPos::Instance();
+    if (!leader) return;
+    if (right <= 45) {
+        leader->SetSlideSpeed(length * SpeedPerPixel);
+        leader->Dir = {1, 0, 0};
+    } else if (right >= 135) {
+        leader->SetSlideSpeed(length * SpeedPerPixel);
+        leader->Dir = {-1, 0, 0};
+    }
+}
+
+void AboutMove::OnEndDrag(PointerEventData&) {
+    distence = 0;
+    if (PlayerPos* leader = PlayerPos::Instance()) leader->Dir = {0, 0, 0};
+}
+
+void AboutMove::FixedUpdate() {
+    if (!Pointer || Pointer->IsPointerMoving()) return;
+    time -= Time::DeltaTime();
+    if (time > 0) return;
+    time = time_s;
+    if (PlayerPos* leader = PlayerPos::Instance()) leader->SetSlideSpeed(0);
+}
+
+void AboutMove::Describe(FieldVisitor& v) {
+    v("distence", distence);
+    v("time", time);
+    v("time_s", time_s);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "core/IControl.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/render/WorldText.h"
+#include "platform/tween/Tween.h"
+
+// A pooled floating label (+0.04, $0.04) that rises from a number board a bullet went
+// through and fades out. Type 40 shows "+" in co -> co_1, any other type "$" in co_2 ->
+// co_3; the end colours always fade to fully clear. The level controller's TipsNumber
+// counts the labels showing (the bullet raises it, DeleteSelf lowers it).
+class AttakTips : public Behaviour, public IControl {
+public:
+    static constexpr float RiseToY = 2.3f;
+
+    Ref<WorldText> textnum;
+    Color co = Color::White;
+    Color co_1 = Color::White;
+    Color co_2 = Color::White;
+    Color co_3 = Color::White;
+
+    void Spawn(int type) override;
+    void UnSpwan() override {}
+    void DeleteSelf();
+
+    void Describe(FieldVisitor& v) override;
+    void DescribeMethods(MethodTable& table) override;
+
+private:
+    void ShowAttackNum(bool plus);
+
+    Tween Xtweener1;
+    Tween Xtweener2;
+};

@@ -1,0 +1,156 @@
+#include "crowd/AutoPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameManger.h"
+#include "core/LevelManger.h"
+#include "core/RunStarter.h"
+#include "core/UIManger.h"
+#include "crowd/PlayerPos.h"
+#include "crowd/TrackAhead.h"
+#include "platform/app/AppSettings.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/render/Screen.h"
+#include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
+
+REGISTER_COMPONENT(AutoPilot);
+
+namespace {
+
+constexpr float CloseEnough = 0.2f;  // across the track, in world units
+constexpr float PixelsPerUnit = 4;   // a drag of this many pixels a frame per unit still to go
+constexpr float MaxPixelsPerFrame = 30;
+constexpr float MinPixelsPerFrame = 2;
+constexpr float CrowdWaitWarning = 5;  // seconds
+
+float DragThreshold() {
+    return Engine::Current().GetSystem<EventSystem>().pixelDragThreshold;
+}
+
+bool Showing(const Ref<GameObject> UIManger::*panel) {
+    const UIManger* ui = UIManger::Instance();
+    return ui && (ui->*panel) && (ui->*panel)->ActiveInHierarchy();
+}
+
+}  // namespace
+
+bool AutoPilot::Wanted() {
+    const AppSettings* settings = AppSettings::Current();
+    return settings && settings->autoplay;
+}
+
+void AutoPilot::Update() {
+    if (!Wanted()) return;
+    if (_keyDown) {
+        Input::FeedKeyUp(startKey);
+        _keyDown = false;
+    }
+    GameManger* game = GameManger::Instance();
+    LevelManger* level = LevelManger::Instance();
+    if (RunStarter::CanStart()) {
+        if (_fingerDown) Lift();
+        WaitAndStart();
+        return;
+    }
+    _waited = 0;
+    bool running = game && game->IsGamePlay && !game->IsFail && !game->IsWin && level && !level->PlayerIsEnd;
+    if (running)
+        Steer();
+    else if (_fingerDown)
+        Lift();
+}
+
+void AutoPilot::WaitAndStart() {
+    const GameManger& game = *GameManger::Instance();
+    const UIManger* ui = UIManger::Instance();
+    bool homeShown = !ui || !ui->MainPanel || Showing(&UIManger::MainPanel);
+    if (!homeShown || Showing(&UIManger::LoadPanel)) return;
+    _waited += Time::DeltaTime();
+    if (game.TeammateList.empty() || game.IsAddEnd) {
+        if (_waited > CrowdWaitWarning && !_saidWaiting) {
+            _saidWaiting = true;
+            Log::Warning("AutoPilot: the home screen has no crowd yet; the run starts once it has one");
+        }
+        return;
+    }
+    if (_waited < startDelay) return;
+    Input::FeedKeyDown(startKey);
+    _keyDown = true;
+    _waited = 0;
+    _lane = 0;
+}
+
+float AutoPilot::CrowdHalfWidth() const {
+    const GameManger* game = GameManger::Instance();
+    const PlayerPos* leader = PlayerPos::Instance();
+    float widest = 0.5f;
+    if (!game || !leader) return widest;
+    Vector3 centre = leader->GetTransform().Position();
+    Vector3 right = leader->GetTransform().Right();
+    for (const Ref<GameObject>& stickman : game->TeammateList)
+        if (stickman)
+            widest = std::max(
+                widest, std::fabs(Vec3::Dot(stickman->GetTransform().Position() - centre, right)) + 0.3f);
+    return std::min(widest, 3.5f);
+}
+
+void AutoPilot::Steer() {
+    PlayerPos* leader = PlayerPos::Instance();
+    if (!leader) return;
+    TrackAhead track = TrackAhead::Read(leader->GetTransform(), CrowdHalfWidth());
+    _lane = track.BestLane(_lane);
+    float toGo = _lane - track.LeaderOffset();
+    if (std::fabs(toGo) < CloseEnough) {
+        if (_fingerDown) Lift();
+        return;
+    }
+    float pixels = std::clamp(std::fabs(toGo) * PixelsPerUnit, MinPixelsPerFrame, MaxPixelsPerFrame);
+    if (!_fingerDown) {
+        Press();
+        return;
+    }
+    DragBy(toGo > 0 ? pixels : -pixels);
+}
+
+void AutoPilot::Press() {
+    _finger = {Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    Input::FeedPointerDown(_finger);
+    _fingerDown = true;
+    _dragged = false;
+}
+
+void AutoPilot::DragBy(float dx) {
+    float threshold = DragThreshold();
+    // The first move goes past the drag threshold at once, so that it steers (and never
+    // ends as a tap on whatever lies under the finger).
+    if (!_dragged) dx = std::copysign(std::max(std::fabs(dx), threshold + 1), dx);
+    float x = _finger.x + dx;
+    if (x < Screen::Width() * 0.1f || x > Screen::Width() * 0.9f) {
+        Lift();  // takes hold at the centre again next frame
+        return;
+    }
+    _finger.x = x;
+    _dragged = true;
+    Input::FeedPointerMove(_finger);
+}
+
+void AutoPilot::Lift() {
+    if (!_dragged) {
+        // A press that never moved would be a tap: carry it past the threshold first.
+        _finger.x += DragThreshold() + 1;
+        Input::FeedPointerMove(_finger);
+    }
+    Input::FeedPointerUp(_finger);
+    _fingerDown = false;
+    _dragged = false;
+}
+
+void AutoPilot::Describe(FieldVisitor& v) {
+    v("startKey", startKey);
+    v("startDelay", startDelay);
+}

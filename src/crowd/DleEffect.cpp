@@ -1,0 +1,27 @@
+#include "crowd/DleEffect.h"
+
+#include "core/AudioManager.h"
+#include "core/PoolControl.h"
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(DleEffect);
+
+void DleEffect::Describe(FieldVisitor& v) {
+    v("dleAudio", dleAudio);
+}
+
+void DleEffect::DescribeMethods(MethodTable& table) {
+    table.Add("DeleteSelf", &DleEffect::DeleteSelf);
+}
+
+void DleEffect::Spawn(int) {
+    Invoke("DeleteSelf", ShowSeconds);
+    AudioManager* audio = AudioManager::Instance();
+    bool muted = audio && audio->IsCloseAudio;
+    if (GameObject* sound = dleAudio.Get(); sound && !muted) sound->SetActive(true);
+}
+
+void DleEffect::DeleteSelf() {
+    if (GameObject* sound = dleAudio.Get()) sound->SetActive(false);
+    if (PoolControl* pool = PoolControl::Instance()) pool->UnSpwan(GetGameObject());
+}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/AudioManager.h"
+#include "core/GameManger.h"
+#include "core/Loading.h"
+#include "core/UIManger.h"
+#include "game/GameFixture.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UI.h"
+
+namespace {
+
+class GameScenes : public GameFixture {
+protected:
+    GameScenes() {
+        Resources::SetRoot(VELKARN_SOURCE_DIR "/assets");
+        engine.SetSceneLoader(Resources::LoadSceneInto);
+    }
+
+    // Every sound source field of the audio manager, by name, with what it refers to.
+    struct SourceFields : FieldVisitor {
+        void Visit(const Field& field) override {
+            if (field.kind != FieldKind::ObjectRef || *field.refType != typeid(AudioSource)) return;
+            sources.emplace_back(field.name,
+                                 dynamic_cast<AudioSource*>(static_cast<RefBase*>(field.value)->GetObject()));
+        }
+        std::vector<std::pair<std::string, AudioSource*>> sources;
+    };
+
+    // Has a Chinese character (three-byte UTF-8 lead) and a Latin letter.
+    static bool Bilingual(const std::string& text) {
+        bool chinese = false, latin = false;
+        for (unsigned char c : text) {
+            chinese |= c >= 0xE4 && c <= 0xE9;
+            latin |= (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        }
+        return chinese && latin;
+    }
+};
+
+}  // namespace
+
+TEST_F(GameScenes, StartupShowsTheNameAndMovesOnToMain) {
+    ASSERT_TRUE(engine.LoadSceneNow("Startup")) << Resources::LastError();
+    EXPECT_NE(FindObjectOfType<Loading>(), nullptr);
+    EXPECT_NE(Camera::Main(), nullptr);
+    bool loadingLine = false;
+    for (Text* text : FindObjectsOfType<Text>()) loadingLine |= Bilingual(text->text);
+    EXPECT_TRUE(loadingLine) << "a loading line in Chinese and English";
+    Frames(110);
+    EXPECT_EQ(engine.GetScene().Name(), "Main");
+}
+
+TEST_F(GameScenes, MainWiresEverySingletonAndScreen) {
+    ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
+    GameManger* game = GameManger::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_GE(game->AttackNum.size(), 9u) << "one value per weapon type 0-8";
+    for (float value : game->AttackNum) EXPECT_GT(value, 0);
+    EXPECT_TRUE(game->BulletPar);
+
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    SourceFields fields;
+    audio->Describe(fields);
+    EXPECT_EQ(fields.sources.size(), 10u);
+    for (const auto& [name, source] : fields.sources) {
+        ASSERT_NE(source, nullptr) << name;
+        EXPECT_NE(source->clip.Get(), nullptr) << name << " has no clip";
+        EXPECT_FALSE(source->playOnAwake) << name;
+        EXPECT_EQ(source->loop, name == "BgAudio") << name;
+    }
+
+    UIManger* ui = UIManger::Instance();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->People && ui->canvasRect && ui->mainCamera);
+    EXPECT_EQ(ui->mainCamera.Get(), Camera::Main());
+    const std::pair<const char*, const Ref<GameObject>*> screens[] = {
+        {"MainPanel", &ui->MainPanel},   {"SetPanel", &ui->SetPanel},   {"SkinPanel", &ui->SkinPanel},
+        {"WinPanel", &ui->WinPanel},     {"FailPanel", &ui->FailPanel}, {"BattlePanel", &ui->BattlePanel},
+        {"Exhibition", &ui->Exhibition}, {"LoadPanel", &ui->LoadPanel},
+    };
+    for (const auto& [name, screen] : screens) {
+        ASSERT_TRUE(*screen) << name;
+        EXPECT_EQ((*screen)->Name(), name);
+        EXPECT_NE((*screen)->GetComponent<Image>(), nullptr) << name << " has no background";
+        Text* title = (*screen)->GetComponentInChildren<Text>(true);
+        ASSERT_NE(title, nullptr) << name;
+        EXPECT_TRUE(Bilingual(title->text)) << name << ": " << title->text;
+    }
+    EXPECT_EQ(ui->ActivePanels(), (std::vector<std::string>{"MainPanel", "LoadPanel"}));
+    EXPECT_EQ(&ui->People->GetGameObject().GetTransform().Parent()->GetGameObject(), ui->PeopleNumber.Get());
+
+    Frames(1);
+    EXPECT_EQ(game->LoadedLevelNumber(), 1);
+    EXPECT_EQ(ui->People->text, "0");
+}

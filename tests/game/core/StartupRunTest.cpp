@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/store/Store.h"
+
+namespace {
+
+// A scratch folder for one run of the real program.
+struct RunFolder {
+    RunFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velkarn-startup-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+TEST(StartupRun, AFreshLaunchReachesTheHomeScreenOfLevelOneWithTheDefaultsStored) {
+    struct Case {
+        const char* lang;
+        int chinese;
+    };
+    for (const Case c : {Case{"en", 0}, Case{"zh", 1}}) {
+        RunFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        std::string data = folder.path + "/data";
+        std::string dumpFile = folder.path + "/dump.json";
+        std::string command = "env -u VELKARN_ASSETS timeout 120 " + Quoted(VELKARN_BINARY) +
+                              " --headless --seconds 4 --lang " + c.lang + " --dump " + Quoted(dumpFile) +
+                              " --data-dir " + Quoted(data) + " > " + Quoted(folder.path + "/out.txt") +
+                              " 2>&1";
+        int status = std::system(command.c_str());
+        std::string said = ReadFile(folder.path + "/out.txt");
+        ASSERT_EQ(status, 0) << said;
+
+        nlohmann::json dump = nlohmann::json::parse(ReadFile(dumpFile), nullptr, false);
+        ASSERT_TRUE(dump.is_object()) << "the dump is not a JSON object\n" << said;
+        EXPECT_EQ(dump["scene"], "Main") << said;
+        ASSERT_TRUE(dump["panels"].is_array()) << said;
+        std::vector<std::string> panels = dump["panels"].get<std::vector<std::string>>();
+        EXPECT_TRUE(Contains(panels, "MainPanel")) << dump["panels"];
+        EXPECT_FALSE(Contains(panels, "FailPanel")) << dump["panels"];
+        EXPECT_FALSE(Contains(panels, "BattlePanel")) << dump["panels"];
+        EXPECT_EQ(dump["level"]["number"], 1);
+        EXPECT_EQ(dump["level"]["loaded"], true) << said;
+        EXPECT_EQ(dump["run"]["IsGamePlay"], false);
+        EXPECT_EQ(dump["crowd"]["size"].is_number(), true);
+        EXPECT_EQ(dump["isChineseVersionID"], c.chinese) << "--lang " << c.lang;
+
+        std::unique_ptr<Store> store = Store::Open(data);
+        struct Stored {
+            const char* key;
+            int value;
+        };
+        const Stored defaults[] = {
+            {"Velkarn_Level", 1},
+            {"Velkarn_AddRoleLvl", 1},
+            {"Velkarn_AddGoldLvl", 5},
+            {"Velkarn_AddEliteLvl", 1},
+            {"Velkarn_EliteLvel", 2},
+            {"Velkarn_AttackSpeedNum", 1},
+            {"Velkarn_AttackNum", 1},
+            {"Velkarn_RoleLockFragmentIntArray", 8},
+            {"Velkarn_ArmsLockIntArray", 3},
+            {"Velkarn_ArmsLockIntArray2", 2},
+            {"Velkarn_ArmsAdsLockIntArray", 3},
+            {"Velkarn_ArmsAdsLockIntArray2", 2},
+        };
+        for (const Stored& d : defaults) {
+            EXPECT_TRUE(store->HasKey(d.key)) << d.key;
+            EXPECT_EQ(store->GetInt(d.key), d.value) << d.key;
+        }
+    }
+}

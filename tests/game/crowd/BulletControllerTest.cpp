@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crowd/AttakTips.h"
+#include "crowd/BulletController.h"
+#include "crowd/DleEffect.h"
+#include "crowd/GunArraySwitch.h"
+#include "game/crowd/StickmanWorld.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/WorldText.h"
+
+namespace {
+
+constexpr const char* Bullet2 = "Velkarn/BulletS/2";
+constexpr const char* Tips = "Velkarn/Prop/AttakTips";
+constexpr const char* ShotSound = "Velkarn/Audio/BulletAudio";
+constexpr const char* Puff = "Velkarn/Effect/DleEffect";
+constexpr const char* ArrayBullet = "Velkarn/BulletS/GunArrayBullet";
+
+class Bullet : public StickmanWorld {
+protected:
+    Bullet() {
+        GameObject& muzzleParent = Create("Gun");
+        muzzleParent.GetTransform().SetEulerAngles({0, 90, 0});  // facing +X
+        muzzle = &Create("Muzzle", &muzzleParent.GetTransform()).GetTransform();
+        muzzle->SetPosition({0, 1, 0});
+    }
+
+    GameObject& Fire() { return *PoolControl::Instance()->Spawn(Bullet2, *muzzle, 2); }
+
+    // A target 2 wide centred 3 ahead of the muzzle, as the levels place them: a trigger
+    // without a body.
+    GameObject& Target(const std::string& name, const std::string& tag) {
+        GameObject& target = Create(name);
+        target.SetTag(tag);
+        target.GetTransform().SetPosition({3, 1, 0});
+        auto& box = target.AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = {2, 2, 2};
+        return target;
+    }
+
+    Transform* muzzle = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Bullet, FliesStraightAheadAndGoesBackAfterItsLifetime) {
+    GameObject& bullet = Fire();
+    EXPECT_EQ(bullet.GetComponent<BulletController>()->BulletType, 2);
+    Frames(50);  // 1 s
+    Vector3 at = bullet.GetTransform().Position();
+    EXPECT_NEAR(at.x, 15, 0.05f) << "15 units a second, the way the muzzle's parent faces";
+    EXPECT_NEAR(at.z, 0, 1e-3f);
+    Frames(24);
+    EXPECT_TRUE(bullet.ActiveSelf()) << "still in flight just before 1.5 s";
+    Frames(2);
+    EXPECT_FALSE(bullet.ActiveSelf()) << "back in the pool at 1.5 s";
+    EXPECT_EQ(&Fire(), &bullet) << "and handed out again";
+}
+
+TEST_F(Bullet, LeavingWhatItHitDecidesWhetherItFliesOn) {
+    struct Case {
+        const char* name;
+        const char* tag;
+        bool arrived;  // the crowd has reached its end places
+        bool removed;
+    };
+    const Case cases[] = {
+        {"Enemy", "Enemy", false, true},           {"coud", "Untagged", false, true},
+        {"coud", "Untagged", true, false},         {"Gift", "DigitalBoardGift", false, true},
+        {"Board", "DigitalBoard", false, true},    {"Money", "EndMoney", false, true},
+        {"Gold", "DigitalBoardGold", false, true}, {"Wall", "Untagged", false, false},
+        {"Mate", "Player", false, false}};
+    for (const Case& c : cases) {
+        level->IsArriveEnd = c.arrived;
+        GameObject& target = Target(c.name, c.tag);
+        GameObject& bullet = Fire();
+        Frames(10);  // 1.5 units: inside the target
+        EXPECT_TRUE(bullet.ActiveSelf()) << c.name << ": entering changes nothing";
+        Frames(15);  // 3.75 units: out the far side
+        EXPECT_EQ(!bullet.ActiveSelf(), c.removed) << c.name << " tagged " << c.tag;
+        DestroyImmediate(target);
+        Frames(60);
+        level->TipsNumber = 0;
+    }
+}
+
+TEST_F(Bullet, BoardHitsShowALabelVibrateAndAreCappedAtEight) {
+    struct Case {
+        int showing;
+        bool label;
+    };
+    for (Case c : {Case{0, true}, Case{7, true}, Case{8, false}, Case{12, false}}) {
+        host.ClearCalls();
+        level->TipsNumber = c.showing;
+        GameObject& board = Target("Board", "DigitalBoard");
+        GameObject& bullet = Fire();
+        Frames(25);
+        EXPECT_FALSE(bullet.ActiveSelf()) << c.showing << " showing: the bullet goes either way";
+        EXPECT_EQ(Out(Tips), c.label ? 1 : 0) << c.showing << " showing";
+        EXPECT_EQ(VibrationsAsked(), c.label ? 1 : 0) << c.showing << " showing";
+        EXPECT_EQ(level->TipsNumber, c.showing + (c.label ? 1 : 0));
+        DestroyImmediate(board);
+        Frames(80);  // labels go within 1.5 s
+        EXPECT_EQ(Out(Tips), 0);
+        EXPECT_EQ(level->TipsNumber, c.showing) << "the label lowers the count it raised";
+    }
+}
+
+TEST_F(Bullet, LabelsReadTheAttackNumberInTheirBoardsColours) {
+    struct Case {
+        const char* tag;
+        float attackNum;
+        const char* text;
+        float attackNumAfter;
+    };
+    const Case cases[] = {{"DigitalBoard", 0.05f, "+0.04", 0.04f},
+                          {"EndMoney", 0.1f, "+0.1", 0.1f},
+                          {"DigitalBoardGold", 0.05f, "$0.04", 0.04f},
+                          {"DigitalBoardGold", 2, "$2", 2}};
+    for (const Case& c : cases) {
+        level->AttackNum = c.attackNum;
+        GameObject& board = Target("Board", c.tag);
+        Fire();
+        Frames(25);
+        std::vector<GameObject*> labels = OutObjects(Tips);
+        ASSERT_EQ(labels.size(), 1u) << c.tag;
+        auto* tips = labels[0]->GetComponent<AttakTips>();
+        WorldText& text = *tips->textnum;
+        EXPECT_EQ(text.GetText(), c.text) << c.tag;
+        EXPECT_FLOAT_EQ(level->AttackNum, c.attackNumAfter);
+        bool gold = std::string(c.tag) == "DigitalBoardGold";
+        Color start = gold ? tips->co_2 : tips->co;
+        Color end = gold ? tips->co_3 : tips->co_1;
+        EXPECT_EQ(end.a, 0) << "the end colour fades out";
+        // Part of the way from the start colour towards the clear end colour.
+        EXPECT_LT(text.color.a, 1);
+        EXPECT_NEAR(text.color.r, start.r + (end.r - start.r) * (1 - text.color.a), 0.02f) << c.tag;
+        EXPECT_GT(labels[0]->GetTransform().Position().y, 1) << "rising towards 2.3";
+        Frames(80);
+        EXPECT_FALSE(labels[0]->ActiveSelf());
+        EXPECT_NEAR(labels[0]->GetTransform().Position().y, 0, 1e-4f) << "parked at the origin";
+        DestroyImmediate(board);
+        level->TipsNumber = 0;
+    }
+}
+
+TEST_F(Bullet, AReusedLabelStartsAFreshRiseAndFade) {
+    GameObject& board = Target("Board", "DigitalBoard");
+    for (int use = 0; use < 3; ++use) {
+        Fire();
+        Frames(25);
+        std::vector<GameObject*> labels = OutObjects(Tips);
+        ASSERT_EQ(labels.size(), 1u);
+        float y = labels[0]->GetTransform().Position().y;
+        Frames(5);
+        EXPECT_GT(labels[0]->GetTransform().Position().y, y) << "use " << use << " rises";
+        Frames(80);
+    }
+    EXPECT_EQ(Made(Tips), 1);
+    DestroyImmediate(board);
+}
+
+TEST_F(Bullet, ShotSoundsPlayForHalfASecondToOneAndAHalfThenLowerTheCount) {
+    std::vector<GameObject*> sounds;
+    level->BulletNumberAudio = 6;
+    for (int i = 0; i < 6; ++i) sounds.push_back(PoolControl::Instance()->Spawn(ShotSound, *muzzle, 41));
+    for (GameObject* sound : sounds) EXPECT_TRUE(sound->GetComponent<AudioSource>()->IsPlaying());
+    Frames(24);
+    EXPECT_EQ(Out(ShotSound), 6) << "none ends before 0.5 s";
+    Frames(52);
+    EXPECT_EQ(Out(ShotSound), 0) << "all end by 1.5 s";
+    EXPECT_EQ(level->BulletNumberAudio, 0);
+    PoolControl::Instance()->Spawn(ShotSound, *muzzle, 41);
+    Frames(80);
+    EXPECT_EQ(level->BulletNumberAudio, 0) << "never below 0";
+}
+
+TEST_F(Bullet, TheDeathPuffSoundsUnlessMutedAndGoesAfterASecond) {
+    for (bool muted : {false, true}) {
+        audio->IsCloseAudio = muted;
+        GameObject* puff = PoolControl::Instance()->Spawn(Puff, *muzzle, 0);
+        GameObject& sound = *puff->GetComponent<DleEffect>()->dleAudio;
+        EXPECT_EQ(sound.ActiveSelf(), !muted);
+        EXPECT_EQ(sound.GetComponent<AudioSource>()->IsPlaying(), !muted);
+        Frames(49);
+        EXPECT_TRUE(puff->ActiveSelf());
+        Frames(2);
+        EXPECT_FALSE(puff->ActiveSelf());
+        EXPECT_FALSE(sound.ActiveSelf());
+    }
+    EXPECT_EQ(Made(Puff), 1);
+}
+
+TEST_F(Bullet, BulletsOfAHiddenParentGoBackAndThoseFiredWhileHiddenAgeOnceShown) {
+    GameObject& parent = game->BulletPar->GetGameObject();
+    GameObject& early = Fire();
+    early.GetTransform().SetParent(game->BulletPar.Get(), true);
+    Frames(5);
+    parent.SetActive(false);  // a turn
+    EXPECT_FALSE(early.ActiveSelf()) << "bullets in flight vanish into the pool";
+    GameObject& hidden = Fire();
+    ASSERT_EQ(&hidden, &early) << "the parked bullet is reused";
+    hidden.GetTransform().SetParent(game->BulletPar.Get(), true);
+    Frames(100);
+    EXPECT_TRUE(hidden.ActiveSelf()) << "waiting under the hidden parent";
+    parent.SetActive(true);
+    Frames(74);
+    EXPECT_TRUE(hidden.ActiveSelf());
+    Frames(3);
+    EXPECT_FALSE(hidden.ActiveSelf()) << "1.5 s after it could fly";
+}
+
+namespace {
+
+class GunArray : public StickmanWorld {
+protected:
+    GunArray() {
+        GameObject& root = Create("GunArray");
+        gunArray = &root.AddComponent<GunArraySwitch>();
+        auto& box = root.AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = {2, 1, 2};
+        button = &Create("Button", &root.GetTransform()).GetTransform();
+        gunArray->SwitchBut = button;
+        gunArray->OnEndTime = 0.5f;
+        GameObject& row = Create("Row");
+        row.GetTransform().SetPosition({20, 0, 0});
+        for (int i = 0; i < 3; ++i) {
+            Transform& point = Create("Launch", &row.GetTransform()).GetTransform();
+            point.SetLocalPosition({float(i), 0, 0});
+            gunArray->LaunchPoint.push_back(point);
+        }
+    }
+
+    GameObject& Walker(int layer) {
+        GameObject& walker = Create("Walker");
+        walker.SetLayer(layer);
+        walker.GetTransform().SetPosition({0, 0, -5});
+        walker.AddComponent<BoxCollider>();
+        walker.AddComponent<Rigidbody>().isKinematic = true;
+        return walker;
+    }
+
+    GunArraySwitch* gunArray = nullptr;
+    Transform* button = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GunArray, FiresEveryFifthOfASecondUntilClosedThenOnceMore) {
+    GameObject& walker = Walker(8);
+    Frames(1);
+    walker.GetTransform().SetPosition({0, 0, 0});
+    std::vector<int> madeAt;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        madeAt.push_back(Made(ArrayBullet));
+    }
+    // Pressed in the first frame: volleys at 0, 0.2, 0.4 and the wake-up at 0.6 after
+    // CloseTrap (0.5 s); none after.
+    EXPECT_EQ(madeAt[0], 3);
+    EXPECT_EQ(madeAt[9], 3);
+    EXPECT_EQ(madeAt[11], 6);
+    EXPECT_EQ(madeAt[21], 9);
+    EXPECT_EQ(madeAt[31], 12);
+    EXPECT_EQ(madeAt.back(), 12);
+    for (GameObject* bullet : OutObjects(ArrayBullet))
+        EXPECT_EQ(bullet->GetComponent<BulletController>()->BulletType, 5);
+}
+
+TEST_F(GunArray, WorksOnceAndOnlyForLayerEight) {
+    struct Case {
+        int layer;
+        int volleys;
+    };
+    for (Case c : {Case{19, 0}, Case{0, 0}, Case{8, 4}}) {
+        GameObject& walker = Walker(c.layer);
+        Frames(1);
+        for (int step = 0; step < 2; ++step) {  // on, off, and on again
+            walker.GetTransform().SetPosition({0, 0, 0});
+            Frames(30);
+            walker.GetTransform().SetPosition({0, 0, -5});
+            Frames(30);
+        }
+        EXPECT_EQ(Made(ArrayBullet), 3 * c.volleys) << "layer " << c.layer;
+        DestroyImmediate(walker);
+    }
+}
+
+TEST_F(GunArray, TheButtonSinksByItsType) {
+    struct Case {
+        int type;
+        float y;
+    };
+    for (Case c : {Case{1, -0.08f}, Case{0, -0.215f}, Case{2, -0.215f}}) {
+        GunArraySwitch& second = Create("Switch").AddComponent<GunArraySwitch>();
+        auto& box = second.GetGameObject().AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        Transform& sinking = Create("Button", &second.GetTransform()).GetTransform();
+        second.SwitchBut = sinking;
+        second.Type = c.type;
+        GameObject& walker = Walker(8);
+        walker.GetTransform().SetPosition({0, 0, 0});
+        Frames(110);
+        EXPECT_NEAR(sinking.LocalPosition().y, c.y, 1e-4f) << "type " << c.type;
+        DestroyImmediate(walker);
+        DestroyImmediate(second.GetGameObject());
+    }
+}

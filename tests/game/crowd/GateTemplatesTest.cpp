@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "crowd/AddTeammate.h"
+#include "crowd/AddTeammateGold.h"
+#include "game/GameFixture.h"
+#include "platform/log/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/WorldText.h"
+#include "platform/resources/Instantiate.h"
+
+namespace {
+
+class GateTemplates : public GameFixture {
+protected:
+    GateTemplates() { Resources::SetRoot(VELKARN_SOURCE_DIR "/assets"); }
+};
+
+}  // namespace
+
+// What the bullets, the crowd and the players rely on in each gate as the game ships it.
+TEST_F(GateTemplates, EachGateIsWiredForItsRole) {
+    const struct {
+        const char* path;
+        const char* tag;  // bullets leave boards by tag (and show their tips)
+        const char* board;
+        const char* label;
+    } cases[] = {
+        {"Velkarn/Gate/TeammateAdd", "DigitalBoard", "Velkarn/Material/数字版", "+5"},
+        {"Velkarn/Gate/TeammateSub", "DigitalBoard", "Velkarn/Material/数字版红", "-3"},
+        {"Velkarn/Gate/TeammateGold", "DigitalBoardGold", "Velkarn/Material/数字版金", "$10.0"},
+        {"Velkarn/Gate/TeammateRecruit", "Untagged", nullptr, "+1"},  // bullets fly through a recruit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        GameObject* gate = Instantiate(c.path, Vec3::Zero(), Quat::Identity());
+        ASSERT_NE(gate, nullptr) << Resources::LastError();
+        Frames(1);
+        EXPECT_EQ(gate->Tag(), c.tag);
+        BoxCollider* box = gate->GetComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr) << "the gate's own trigger";
+        EXPECT_TRUE(box->isTrigger);
+        EXPECT_GT(box->size.y, 1.5f) << "tall enough for a stickman";
+        Ref<WorldText> label;
+        if (auto* number = gate->GetComponent<AddTeammate>()) label = number->textnum;
+        if (auto* money = gate->GetComponent<AddTeammateGold>()) label = money->textnum;
+        ASSERT_TRUE(label) << "the label is wired";
+        EXPECT_EQ(label->GetText(), c.label);
+        EXPECT_TRUE(label->outline) << "white numbers with a dark outline";
+        if (c.board) {
+            Transform* board = gate->GetTransform().Find("Board");
+            ASSERT_NE(board, nullptr);
+            EXPECT_EQ(board->GetGameObject().GetComponent<MeshRenderer>()->SharedMaterial().Path(), c.board);
+        }
+        Destroy(*gate);
+    }
+}
+
+TEST_F(GateTemplates, SubtractingGateReadsItsSignFromTheLabel) {
+    GameObject* gate = Instantiate("Velkarn/Gate/TeammateSub", Vec3::Zero(), Quat::Identity());
+    ASSERT_NE(gate, nullptr) << Resources::LastError();
+    Frames(1);
+    AddTeammate& unit = *gate->GetComponent<AddTeammate>();
+    EXPECT_EQ(unit.GetNumType(), 1);
+    EXPECT_FLOAT_EQ(unit.GetStartLoadNum(), 3);
+}
+
+TEST_F(GateTemplates, LabelThatIsNotANumberIsReportedAndCountsAsZero) {
+    GameObject* gate = Instantiate("Velkarn/Gate/TeammateAdd", Vec3::Zero(), Quat::Identity());
+    ASSERT_NE(gate, nullptr) << Resources::LastError();
+    gate->GetComponent<AddTeammate>()->textnum->SetText("five");
+    LogCapture capture;
+    Frames(1);
+    EXPECT_NE(capture.Text().find("the label should read a sign and a number"), std::string::npos);
+    EXPECT_FLOAT_EQ(gate->GetComponent<AddTeammate>()->GetStartLoadNum(), 0);
+    EXPECT_EQ(gate->GetComponent<AddTeammate>()->textnum->GetText(), "+0");
+}
+
+// Level 1 teaches steering: two side-by-side pairs, each with one plainly better side.
+TEST_F(GateTemplates, FirstLevelOffersTwoPairsWithABetterSide) {
+    GameObject* levelObject = Instantiate("Velkarn/Level/Level1", Vec3::Zero(), Quat::Identity());
+    ASSERT_NE(levelObject, nullptr) << Resources::LastError();
+    Frames(1);
+    std::map<int, std::vector<AddTeammate*>> pairs;  // by distance along the road
+    for (AddTeammate* gate : levelObject->GetComponentsInChildren<AddTeammate>())
+        pairs[int(gate->GetTransform().Position().z)].push_back(gate);
+    ASSERT_EQ(pairs.size(), 2u);
+    for (auto& [z, pair] : pairs) {
+        SCOPED_TRACE("the pair at " + std::to_string(z));
+        ASSERT_EQ(pair.size(), 2u);
+        EXPECT_LT(pair[0]->GetTransform().Position().x * pair[1]->GetTransform().Position().x, 0)
+            << "one each side of the centre line";
+        auto gain = [](AddTeammate* g) {
+            return g->GetNumType() == 1 ? -g->GetStartLoadNum() : g->GetStartLoadNum();
+        };
+        EXPECT_GE(std::abs(gain(pair[0]) - gain(pair[1])), 4) << "the better side is obvious";
+    }
+}
