@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/PlanManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/log/Log.h"
 
@@ -15,6 +16,16 @@ AudioManager* AudioManager::Instance() {
 
 void AudioManager::Awake() {
     if (!Instance()) _instance = this;
+}
+
+void AudioManager::Start() {
+    PlanManager* plan = PlanManager::Instance();
+    if (!plan) return;
+    // Held weakly: the hook may outlive this object (a scene without audio after it).
+    Ref<AudioManager> self = this;
+    plan->AddButtonSoundListener([self] {
+        if (AudioManager* audio = self.Get()) audio->PlayButAudioClick();
+    });
 }
 
 void AudioManager::OnDestroy() {

@@ -43,6 +43,8 @@ public:
 
     void Describe(FieldVisitor& v) override;
     void Awake() override;
+    // Lends the reward panels the button sound through the plan's click-sound hook.
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -5,6 +5,15 @@ EventSender<EventKey, EventArg>& EventUtil::Sender() {
     return sender;
 }
 
+std::optional<SentEvent>& EventUtil::Last() {
+    static std::optional<SentEvent> last;
+    return last;
+}
+
+const std::optional<SentEvent>& EventUtil::LastSent() {
+    return Last();
+}
+
 void EventUtil::AddListener(EventKey eventType, Handler handler) {
     Sender().AddListener(eventType, std::move(handler));
 }
@@ -18,13 +27,16 @@ bool EventUtil::HasListener(EventKey eventType) {
 }
 
 void EventUtil::SendMessage(EventKey eventType) {
-    Sender().SendMessage(eventType, std::nullopt);
+    SendMessage(eventType, std::nullopt);
 }
 
 void EventUtil::SendMessage(EventKey eventType, EventArg eventArg) {
+    // Kept before the handlers run, so one that sends again leaves its own as the last.
+    Last() = SentEvent{eventType, eventArg};
     Sender().SendMessage(eventType, eventArg);
 }
 
 void EventUtil::Clear() {
     Sender().Clear();
+    Last().reset();
 }

@@ -9,6 +9,12 @@
 // What an event carries: an int, or nothing.
 using EventArg = std::optional<int>;
 
+// One message as it was sent.
+struct SentEvent {
+    EventKey key;
+    EventArg arg;
+};
+
 // The game's one event bus, keyed by any enumeration value (EventEnum in practice).
 //
 //   EventUtil::AddListener(EventEnum::UpGold, *this, &BattleHud::UpGold);  // void UpGold(EventArg)
@@ -35,9 +41,13 @@ public:
     static bool HasListener(EventKey eventType);
     static void SendMessage(EventKey eventType);  // with no argument
     static void SendMessage(EventKey eventType, EventArg eventArg);
-    static void Clear();
+    static void Clear();  // also forgets the last message sent
+
+    // The last message sent, with or without listeners; none since the start or Clear.
+    static const std::optional<SentEvent>& LastSent();
 
 private:
     // Made on first use and kept for the whole run.
     static EventSender<EventKey, EventArg>& Sender();
+    static std::optional<SentEvent>& Last();
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/DunmarAdsManager.h"
 #include "core/AudioManager.h"
 #include "core/CameraFollow.h"
 #include "core/GameStateDump.h"
@@ -13,7 +14,6 @@
 #include "platform/app/Device.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "platform/host/Host.h"
 #include "platform/resources/Resources.h"
 
 REGISTER_COMPONENT(GameManger);
@@ -118,8 +118,7 @@ void GameManger::SetFin() {
 
 void GameManger::OnShock(int tm) {
     if (IsCloseShock) return;
-    // What the host bridge's CreateVibrator sends; the bridge adds nothing on the way.
-    Host::Call("createVibrator", {std::to_string(tm)});
+    if (DunmarAdsManager* bridge = DunmarAdsManager::Instance()) bridge->CreateVibrator(tm);
 }
 
 void GameManger::SetDie() {

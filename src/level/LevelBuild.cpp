@@ -385,8 +385,11 @@ nlohmann::json LevelBuild::Leader() const {
                                                    {"CopyObj", std::string(LevelCompiler::SlotTemplate)},
                                                    {"ParentObj", {{"ref", "PlayerPos/ParentObj"}}},
                                                    {"centerPos", Point(_centerPos)}}})}};
+    // The leader is the crowd's layer-8 body: switches, trapdoors, recruits, the money gate
+    // and barriers answer to it as well as to the stickmen on layer 19.
     return {
         {"name", "PlayerPos"},
+        {"layer", 8},
         {"transform", Pose(start, _heading)},
         {"components",
          json::array(

@@ -38,7 +38,11 @@ constexpr ValueOption ValueOptions[] = {
     {"--screenshot", "FILE",
      "Save the last frame as a PNG file when the run ends (not with --headless; with no display the frame "
      "is drawn offscreen)"},
-    {"--plan-host", "URL", "Base URL of the remote plan server, handed to the game (default: none)"},
+    {"--plan-host", "URL",
+     "Web host of the remote plan, like http://127.0.0.1:8080: at start the game asks it once for its ad "
+     "caps "
+     "(URL/Byte/class/<app id>/OpenInfo.php) and an on/off flag (URL/googleCo/OpenInfo.php) (default: none, "
+     "so nothing is asked and the caps stay as the scene sets them)"},
     {"--host", "desktop|success|fail|never",
      "How the simulated platform host answers the game's calls (default desktop): desktop shows its video "
      "and panels in the window; success and fail answer so on the next frame; never leaves them unanswered"},

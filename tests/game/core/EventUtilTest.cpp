@@ -191,3 +191,31 @@ TEST_F(EventBus, ListenersCanBeDestroyedComponentsOfLiveObjects) {
     EXPECT_FALSE(EventUtil::HasListener(EventEnum::RewardImg));
     EXPECT_EQ(Send(EventEnum::RewardImg, 4), V{});
 }
+
+TEST_F(EventBus, LastSentIsTheLatestMessageHeardOrNot) {
+    EXPECT_FALSE(EventUtil::LastSent()) << "nothing sent since the fixture cleared the bus";
+    Listener& echo = Make("echo");
+    // A handler that sends again: its own message is the last one.
+    echo.act = [] { EventUtil::SendMessage(EventUIEnum::UpdateGoldText, 9); };
+    EventUtil::AddListener(EventEnum::EndWinGold, echo, &Listener::OnAct);
+    struct Case {
+        EventKey key;
+        EventArg arg;
+        EventKey lastKey;
+        EventArg lastArg;
+    };
+    const std::vector<Case> cases = {
+        {EventEnum::UpGold, std::nullopt, EventEnum::UpGold, std::nullopt},  // no listener
+        {EventEnum::StopAttack, 0, EventEnum::StopAttack, 0},
+        {EventEnum::EndWinGold, 37, EventUIEnum::UpdateGoldText, 9},
+        {EventUIEnum::UpdateGoldText, 1, EventUIEnum::UpdateGoldText, 1},
+    };
+    for (const Case& c : cases) {
+        EventUtil::SendMessage(c.key, c.arg);
+        ASSERT_TRUE(EventUtil::LastSent());
+        EXPECT_TRUE(EventUtil::LastSent()->key == c.lastKey) << c.key.Value();
+        EXPECT_EQ(EventUtil::LastSent()->arg, c.lastArg) << c.key.Value();
+    }
+    EventUtil::Clear();
+    EXPECT_FALSE(EventUtil::LastSent()) << "Clear forgets it";
+}

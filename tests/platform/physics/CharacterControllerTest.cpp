@@ -151,3 +151,22 @@ TEST(CharacterController, LayersThatDoNotMeetLetItPass) {
     Step(engine, 20);
     EXPECT_NEAR(cc.GetTransform().Position().x, 4.0f, 1e-3f);
 }
+
+// A crowd rides under its leader: solid bodies in the mover's own subtree, overlapping
+// it, must not push it along, or it would run off with everything it carries.
+TEST(CharacterController, BodiesItCarriesDoNotPushIt) {
+    Engine engine;
+    Ground(engine, {0, -0.5f, 0}, {20, 1, 80});
+    auto& cc = Mover(engine, {0, 0.01f, 0}, [](CharacterController& c) { c.SimpleMove({0, 0, 4}); });
+    for (float x : {0.3f, -0.2f}) {
+        GameObject& rider = engine.GetScene().CreateObject("Rider", &cc.GetTransform());
+        rider.AddComponent<BoxCollider>().size = {0.6f, 1.8f, 0.6f};
+        rider.AddComponent<Rigidbody>().isKinematic = true;
+        rider.GetTransform().SetLocalPosition({x, 0.9f, 0.1f});
+    }
+    Step(engine, 100);  // two seconds
+    Vector3 at = cc.GetTransform().Position();
+    EXPECT_NEAR(at.x, 0.0f, 1e-3f) << "no sideways push from its riders";
+    EXPECT_NEAR(at.z, 8.0f, 0.1f);
+    EXPECT_NEAR(at.y, 0.0f, 0.02f);
+}

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/detail/MeshData.h"
 
 namespace detail {
@@ -385,10 +387,24 @@ void Dynamics::Step(float dt, std::vector<int>& freedSlots) {
     }
 }
 
+namespace {
+
+// The mover's own subtree moves with it: bumping into it would push the mover along by
+// what it carries (a crowd riding on its leader), step after step.
+bool CarriedBy(const GameObject* other, const GameObject* self) {
+    if (!other || !self) return false;
+    for (const Transform* at = &other->GetTransform(); at; at = at->Parent())
+        if (&at->GetGameObject() == self) return true;
+    return false;
+}
+
+}  // namespace
+
 // Sweeps and overlaps of the mover see bodies, and mirrors placed for the coming step
-// (older ones may stand where their collider no longer is).
+// (older ones may stand where their collider no longer is), outside its own subtree.
 bool Dynamics::Counts(const btCollisionObject* object, const GameObject* self) const {
-    if (!object->hasContactResponse() || object->getUserPointer() == self) return false;
+    if (!object->hasContactResponse()) return false;
+    if (CarriedBy(static_cast<const GameObject*>(object->getUserPointer()), self)) return false;
     if (object->getUserIndex() < 0) return true;
     int mirror = object->getUserIndex2();
     return mirror >= 0 && size_t(mirror) < _mirrors.size() && _mirrors[mirror]->placedFor == _step;

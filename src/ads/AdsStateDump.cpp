@@ -1,0 +1,60 @@
+#include "ads/AdsStateDump.h"
+
+#include <string_view>
+
+#include "ads/AppNetwork.h"
+#include "ads/DunmarAdsManager.h"
+#include "ads/PlanManager.h"
+#include "platform/app/StateDump.h"
+#include "platform/core/Engine.h"
+#include "platform/host/Host.h"
+#include "platform/store/Store.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+json Counters() {
+    json counters = json::object();
+    const Store* store = Store::Current();
+    if (!store) return counters;
+    constexpr std::string_view prefix = PlanManager::CounterPrefix;
+    for (const StoreEntry& entry : store->Entries())
+        if (entry.key.starts_with(prefix) && entry.kind == StoreKind::Int)
+            counters[entry.key.substr(prefix.size())] = entry.intValue;
+    return counters;
+}
+
+json Plan() {
+    const PlanManager* plan = PlanManager::Instance();
+    if (!plan) return nullptr;
+    return {{"MoreAD", plan->MoreAD}, {"MOREAD", Counters()}, {"fetch", plan->FetchState()}};
+}
+
+json Calls() {
+    json calls = json::array();
+    if (const HostActivity* host = Host::Current())
+        for (const HostCall& call : host->Calls())
+            calls.push_back({{"method", call.method}, {"args", call.args}, {"frame", call.frame}});
+    return calls;
+}
+
+bool NoticeShowing() {
+    for (AppNetwork* watcher : FindObjectsOfType<AppNetwork>(true))
+        if (watcher->NoticeShowing()) return true;
+    return false;
+}
+
+json HostSection() {
+    return {{"calls", Calls()},
+            {"ChannelName", DunmarAdsManager::ChannelName},
+            {"videoPending", DunmarAdsManager::HasVideoCallBack()},
+            {"offlineNotice", NoticeShowing()}};
+}
+
+}  // namespace
+
+void AdsStateDump::Register() {
+    StateDump::AddSection("plan", Plan);
+    StateDump::AddSection("host", HostSection);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+// Pauses the game behind a notice while the device has no internet: checked 30 s after
+// start and every 20 s of game time after that; the first frame with the internet back
+// (checked every frame, paused or not) hides the notice and lets time run again.
+class AppNetwork : public Behaviour {
+public:
+    static constexpr float FirstCheckSeconds = 30;
+    static constexpr float CheckEverySeconds = 20;
+
+    Ref<GameObject> _NoticePanel;
+
+    void DeteNetwork();
+    // Shows the notice and stops game time (time scale 0), unless it shows already.
+    void Show();
+    // Hides the notice and restores time scale 1, if it was showing.
+    void Close();
+    bool NoticeShowing() const;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void Describe(FieldVisitor& v) override;
+    void DescribeMethods(MethodTable& table) override;
+
+private:
+    bool _offlineSaid = false;  // the notice text went to the console for this offline spell
+    bool _missingSaid = false;
+};

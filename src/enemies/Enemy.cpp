@@ -1,0 +1,184 @@
+#include "enemies/Enemy.h"
+
+#include <algorithm>
+
+#include "ads/PlanManager.h"
+#include "core/GameManger.h"
+#include "core/LevelManger.h"
+#include "crowd/BulletController.h"
+#include "crowd/PlayerManger.h"
+#include "enemies/detail/DeathSound.h"
+#include "enemies/detail/EndGold.h"
+#include "enemies/detail/EnemyDump.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Collision.h"
+
+REGISTER_COMPONENT(Enemy);
+
+namespace {
+
+constexpr const char* HitMaterial = "Velkarn/Material/Hit";
+constexpr const char* DeadMaterial = "Velkarn/Material/hui";
+constexpr const char* RedMaterial = "Velkarn/Material/大红人";
+constexpr int GoldEnemy = 4;
+constexpr int Bomber = 2;
+constexpr int RedEnemy = 5;
+constexpr int StandingEnemy = 3;
+constexpr int DeathState = 1;
+constexpr int StandingState = 2;
+constexpr float GoldEnemyHp[] = {40, 80, 100};
+
+}  // namespace
+
+void Enemy::Describe(FieldVisitor& v) {
+    v("Type", Type);
+    v("Hp", Hp);
+    v("Blast", Blast);
+    v("BlastEffect", BlastEffect);
+    v("animator", animator);
+    v("skin", skin);
+    v("Audiodeath", Audiodeath);
+    v("rig", rig);
+    v("box", box);
+    v("IsGroup", IsGroup);
+    v("Wavenumber", Wavenumber);
+}
+
+void Enemy::DescribeMethods(MethodTable& table) {
+    table.Add("Setmaterials", &Enemy::Setmaterials);
+    table.Add("InvAudio", &Enemy::InvAudio);
+}
+
+void Enemy::Start() {
+    EnemyDump::Register();
+    animator = GetComponent<Animator>();
+    rig = GetComponent<Rigidbody>();
+    box = GetComponent<BoxCollider>();
+    if (Type == StandingEnemy) SetState(StandingState);
+    if (Type == GoldEnemy) Hp = GoldEnemyHp[Engine::Current().GetRandom().Range(0, 3)];
+}
+
+// The flash guard is let go at the next step: hits within one step's contacts flash once.
+void Enemy::FixedUpdate() {
+    if (Type == RedEnemy && hit && hitTime > 0) {
+        hit = false;
+        hitTime = FlashSeconds;
+    }
+}
+
+void Enemy::OnTriggerEnter(Collider& other) {
+    if (!other.GetGameObject().CompareTag("Bullet")) return;
+    const LevelManger* level = LevelManger::Instance();
+    if (level && level->IsEnemyInvincible) return;
+    // Its collider goes at death, but the other contacts of that step still come.
+    if (IsDeath) return;
+    OnBulletHit(other);
+}
+
+void Enemy::OnBulletHit(Collider& bullet) {
+    if (Type == RedEnemy && !hit) {
+        SetmaterialsColor();
+        hit = true;
+    }
+    if (const auto* shot = bullet.GetGameObject().GetComponent<BulletController>()) Hp -= shot->AttackNum;
+    if (Hp > 0) return;
+    IsDeath = true;
+    if (Type == Bomber) Explode();
+    Die();
+}
+
+void Enemy::OnCollisionEnter(Collision& collision) {
+    if (!collision.gameObject || !collision.gameObject->CompareTag("Player") || IsDeath) return;
+    IsDeath = true;
+    if (Type == Bomber) {
+        Explode();
+    } else {
+        if (Rigidbody* body = rig.Get()) body->isKinematic = true;
+        if (BoxCollider* collider = box.Get()) collider->isTrigger = true;
+        if (auto* stickman = collision.gameObject->GetComponentInParent<PlayerManger>())
+            stickman->UpdateDeadState();
+    }
+    Die();
+}
+
+void Enemy::Explode() {
+    if (GameObject* blast = Blast.Get()) {
+        blast->SetActive(true);
+        Destroy(*blast, BlastSeconds);
+    }
+    if (GameObject* effect = BlastEffect.Get()) effect->SetActive(true);
+}
+
+void Enemy::Die() {
+    if (Type == GoldEnemy) PayGold();
+    if (BoxCollider* collider = box.Get()) {
+        collider->enabled = false;
+        collider->isTrigger = true;
+    }
+    if (Rigidbody* body = rig.Get()) body->isKinematic = true;
+    SetState(DeathState);
+    // A flash still pending would turn the dead enemy red again.
+    CancelInvoke("Setmaterials");
+    LoadMat();
+    GameObject& self = GetGameObject();
+    if (GameManger* game = GameManger::Instance())
+        std::erase_if(game->EnemyList, [&](const Ref<GameObject>& enemy) { return enemy.Get() == &self; });
+    Destroy(self, DestroyDelay);
+    GetTransform().SetParent(nullptr, true);
+    PlayDeathSound();
+}
+
+void Enemy::PayGold() {
+    LevelManger* level = LevelManger::Instance();
+    if (!level) return;
+    level->EndEnemyDeath += 1;
+    if (level->EndEnemyDeath == 1) {
+        Log::Info("第一次死亡");
+        FirstGold();
+    } else {
+        DropCoin();
+    }
+}
+
+// The first gold enemy also asks the plan for a picture of the moment.
+void Enemy::FirstGold() {
+    if (PlanManager* plan = PlanManager::Instance()) plan->SetCapture();
+    Vector3 at = GetTransform().Position();
+    detail::FirstEndGold({at.x, CoinHeight, at.z});
+}
+
+void Enemy::DropCoin() {
+    Vector3 at = GetTransform().Position();
+    detail::DropEndCoin({at.x, CoinHeight, at.z});
+}
+
+void Enemy::PlayDeathSound() {
+    if (DeathSound::Start(Audiodeath, "Enemy " + Name())) Invoke("InvAudio", DeathSound::Seconds);
+}
+
+void Enemy::InvAudio() {
+    DeathSound::End();
+}
+
+void Enemy::LoadMat() {
+    Wear(DeadMaterial);
+}
+
+void Enemy::SetmaterialsColor() {
+    Wear(HitMaterial);
+    Invoke("Setmaterials", FlashSeconds);
+}
+
+void Enemy::Setmaterials() {
+    Wear(RedMaterial);
+}
+
+void Enemy::Wear(const char* materialPath) {
+    if (SkinnedMeshRenderer* body = skin.Get()) body->SetMaterials({MaterialRef::Load(materialPath)});
+}
+
+void Enemy::SetState(int value) {
+    if (Animator* anim = animator.Get()) anim->SetInteger("State", value);
+}

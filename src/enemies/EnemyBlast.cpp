@@ -1,0 +1,5 @@
+#include "enemies/EnemyBlast.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(EnemyBlast);

@@ -1,0 +1,5 @@
+#include "track/LayerBlanking.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(LayerBlanking);

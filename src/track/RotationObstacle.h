@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+// Two columns circling the obstacle's centre about the world up axis at Speed degrees a
+// second, turning with it as they go. Their posts and arms kill by "obstacle" triggers.
+//
+//   "components": [{"type": "RotationObstacle", "Speed": 50, "Column_1": {"ref": "Column_1"},
+//                   "Column_2": {"ref": "Column_2"}}]
+class RotationObstacle : public Behaviour {
+public:
+    float Speed = 50;
+    Ref<Transform> Column_1;
+    Ref<Transform> Column_2;
+
+    void Describe(FieldVisitor& v) override;
+    void Update() override;
+};

@@ -1,0 +1,5 @@
+#include "ui/LanguageText.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(LanguageText);

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+struct RunFolder {
+    RunFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velkarn-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The real game from a fresh data folder on `level`, the bot at the controls, for
+// `seconds` of game time; the state dump at the end.
+nlohmann::json Autoplay(const RunFolder& folder, int level, int seconds) {
+    std::string script = folder.path + "/play.txt";
+    std::ofstream(script) << "store int Velkarn_Level " << level << "\nwait " << seconds << "\n";
+    std::string dump = folder.path + "/dump.json";
+    std::string command = "env -u VELKARN_ASSETS timeout 600 '" + std::string(VELKARN_BINARY) +
+                          "' --headless --autoplay --script '" + script + "' --dump '" + dump +
+                          "' --data-dir '" + folder.path + "/data' > '" + folder.path + "/out.txt' 2>&1";
+    int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << ReadFile(folder.path + "/out.txt");
+    return nlohmann::json::parse(ReadFile(dump), nullptr, false);
+}
+
+}  // namespace
+
+struct AutoplayCase {
+    int level;
+    float yaw;               // the heading after the last turn
+    float minX, maxX, minZ;  // where the leader must end up: past the last turn
+};
+
+class AutoplayRun : public ::testing::TestWithParam<AutoplayCase> {};
+
+// The bot steers like a finger; a level it cannot win, or a crowd that leaves the road
+// or misses a turn, shows in the dump. One level a test, so the runs share the cores.
+TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
+    const AutoplayCase& c = GetParam();
+    RunFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    nlohmann::json d = Autoplay(folder, c.level, 75);
+    ASSERT_TRUE(d.is_object()) << "no dump";
+    EXPECT_EQ(d["level"]["number"], c.level);
+    EXPECT_EQ(d["run"]["IsWin"], true);
+    EXPECT_EQ(d["run"]["IsFail"], false);
+    EXPECT_GT(d["crowd"]["size"].get<int>(), 0) << "the crowd is alive at the end";
+    EXPECT_GT(d["end"]["EndGold"].get<int>(), 0) << "the payout counted end gold";
+    const nlohmann::json& leader = d["leader"];
+    float x = leader["position"][0], y = leader["position"][1], z = leader["position"][2];
+    EXPECT_NEAR(y, 0.0f, 0.5f) << "the leader stays on the road";
+    EXPECT_NEAR(leader["yaw"].get<float>(), c.yaw, 0.5f);
+    EXPECT_GE(x, c.minX);
+    EXPECT_LE(x, c.maxX);
+    EXPECT_GE(z, c.minZ);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutoplayRun,
+                         ::testing::Values(AutoplayCase{1, 0, -4, 4, 120},     // straight
+                                           AutoplayCase{2, 90, 60, 200, 60},   // one right turn
+                                           AutoplayCase{3, 0, -120, -20, 90},  // left, then right
+                                           AutoplayCase{4, 90, 60, 200, 60},   // barriers
+                                           AutoplayCase{6, 90, 60, 220, 60}),  // enemy waves
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "game/level/LevelFixture.h"
+#include "platform/resources/Instantiate.h"
+#include "track/Fan.h"
+#include "track/Footbridge.h"
+#include "track/Hammer.h"
+#include "track/LargePendulum.h"
+#include "track/ObstacleIronBall.h"
+#include "track/ObstacleMallet.h"
+#include "track/ObstacleMillstone.h"
+#include "track/Pinball.h"
+#include "track/RotationObstacle.h"
+#include "track/TrapSwitch.h"
+
+namespace {
+
+using ObstacleKinds = LevelFixture;
+
+}  // namespace
+
+// A fixture level with one of every obstacle kind: each compiles from its track line to
+// the game's template, with the line's words in the fields they name.
+TEST_F(ObstacleKinds, EveryKindCompilesWithItsWordsInItsFields) {
+    Track("Obstacles",
+          "segment 200\n"
+          "  at 10 lane 4 blade\n"
+          "  at 20 fan\n"
+          "  at 30 footbridge\n"
+          "  at 40 pinball\n"
+          "  at 50 trap\n"
+          "  at 60 hammer left\n"
+          "  at 70 pendulum 45 90\n"
+          "  at 80 ironball 180 1 12\n"
+          "  at 90 mallet 2 150\n"
+          "  at 100 millstone 2 200\n"
+          "  at 110 columns 70\n"
+          "  at 120 hammer right\n"
+          "  at 130 pendulum\n"
+          "  at 180 gold\n  at 181 camera\n  at 182 ends\n");
+    const Template* level = Resources::Load("Velkarn/Level/Obstacles");
+    ASSERT_NE(level, nullptr) << Resources::LastError();
+    GameObject* root = Instantiate(*level);
+    ASSERT_NE(root, nullptr);
+    Transform& track = *root->GetTransform().Find("Track");
+    auto at = [&](float z) -> GameObject& {
+        for (Transform* item : track.Children())
+            if (std::abs(item->Position().z - z) < 1e-3f && item->Position().y < 1)
+                return item->GetGameObject();
+        ADD_FAILURE() << "nothing placed at " << z;
+        return *root;
+    };
+    EXPECT_EQ(at(10).Name(), "Blade");
+    EXPECT_NEAR(at(10).GetTransform().Position().x, 4, 1e-4f);
+    EXPECT_NE(at(20).GetComponent<Fan>(), nullptr);
+    EXPECT_NE(at(30).GetComponent<Footbridge>(), nullptr);
+    EXPECT_NE(at(40).GetComponentInChildren<Pinball>(), nullptr);
+    EXPECT_NE(at(50).GetComponent<TrapSwitch>(), nullptr);
+    EXPECT_EQ(at(60).GetComponent<Hammer>()->Type, 1);
+    EXPECT_EQ(at(120).GetComponent<Hammer>()->Type, 0);
+    LargePendulum* swung = at(70).GetTransform().Find("Pivot")->GetGameObject().GetComponent<LargePendulum>();
+    EXPECT_FLOAT_EQ(swung->Angle, 45);
+    EXPECT_FLOAT_EQ(swung->Speed, 90);
+    LargePendulum* plain =
+        at(130).GetTransform().Find("Pivot")->GetGameObject().GetComponent<LargePendulum>();
+    EXPECT_FLOAT_EQ(plain->Angle, 30);
+    EXPECT_FLOAT_EQ(plain->Speed, 30);
+    ObstacleIronBall* ball = at(80).GetComponent<ObstacleIronBall>();
+    EXPECT_FLOAT_EQ(ball->angle, 180);
+    EXPECT_EQ(ball->PosDir, 1);
+    EXPECT_FLOAT_EQ(ball->Speed, 12);
+    EXPECT_EQ(at(90).GetComponent<ObstacleMallet>()->Type, 2);
+    EXPECT_FLOAT_EQ(at(90).GetComponent<ObstacleMallet>()->Speed, 150);
+    EXPECT_EQ(at(100).GetComponent<ObstacleMillstone>()->Type, 2);
+    EXPECT_FLOAT_EQ(at(100).GetComponent<ObstacleMillstone>()->Speed, 200);
+    EXPECT_FLOAT_EQ(at(110).GetComponent<RotationObstacle>()->Speed, 70);
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameManger.h"
+#include "core/PlayeData.h"
+#include "core/UIManger.h"
+#include "game/GameFixture.h"
+#include "platform/host/Host.h"
+#include "platform/log/Log.h"
+#include "platform/ui/UI.h"
+#include "ui/MainPanel.h"
+
+namespace {
+
+// The game's own Main scene: the home screen and the loading screen as the player meets
+// them, pressed through the UI as a finger would.
+class HomeScene : public GameFixture {
+protected:
+    HomeScene() {
+        Resources::SetRoot(VELKARN_SOURCE_DIR "/assets");
+        engine.SetSceneLoader(Resources::LoadSceneInto);
+        Host::SetCurrent(&host);
+    }
+    ~HomeScene() override {
+        Host::SetCurrent(nullptr);
+        GameManger::isChineseVersionID = 0;
+    }
+    void Quiet(int frames) {
+        LogCapture quiet;  // stickmen log their weapon at every pose change
+        Frames(frames);
+    }
+    void Press(const std::string& name) {
+        std::string error;
+        ASSERT_TRUE(UiAutomation::Click(name, error)) << error;
+        Quiet(4);  // the press and release, and a video's answer
+    }
+    bool Showing(const std::string& panel) {
+        std::vector<std::string> active = UIManger::Instance()->ActivePanels();
+        return std::find(active.begin(), active.end(), panel) != active.end();
+    }
+
+    ScriptedHost host{HostMode::Success};
+};
+
+TEST_F(HomeScene, LoadingGivesWayToTheHomeScreenAndItsCrowd) {
+    ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
+    MainPanel* home = FindObjectOfType<MainPanel>();
+    ASSERT_NE(home, nullptr);
+    Quiet(60);
+    EXPECT_TRUE(Showing("LoadPanel")) << "the first load is covered for about 2 s";
+    Quiet(60);
+    EXPECT_FALSE(Showing("LoadPanel"));
+    EXPECT_TRUE(Showing("MainPanel"));
+    GameManger* game = GameManger::Instance();
+    EXPECT_EQ(game->TeammateList.size(), 1u) << "role level 1, no elite yet";
+    EXPECT_EQ(home->GoldText->text, "0");
+    EXPECT_EQ(home->RoleGold->text, "50");
+    EXPECT_EQ(home->AddGoldLvl->text, "5$");
+    EXPECT_TRUE(home->RoleGoldAds[1]->ActiveInHierarchy()) << "no gold yet: the video face";
+}
+
+TEST_F(HomeScene, ButtonsDriveUpgradesAndTheStart) {
+    ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
+    Quiet(130);
+    PlayeData::SetGold(200, 1);
+    Quiet(1);
+    Press("AddRoleBut");
+    EXPECT_EQ(PlayeData::GetAddRoleLvl(), 2);
+    EXPECT_EQ(PlayeData::GetGold(), 150);
+    Press("AddGoldBut");  // 50 for the next gold level
+    EXPECT_EQ(PlayeData::GetAddGoldLvl(), 10);
+    EXPECT_EQ(PlayeData::GetGold(), 100);
+    Press("AddEliteBut");  // 350: short, so a video pays
+    EXPECT_EQ(PlayeData::GetAddEliteLvl(), 2);
+    GameManger* game = GameManger::Instance();
+    EXPECT_EQ(game->TeammateList.size(), 3u);
+    Press("StartGameBut");
+    EXPECT_TRUE(game->IsGamePlay);
+    EXPECT_TRUE(Showing("BattlePanel"));
+    EXPECT_FALSE(Showing("MainPanel"));
+}
+
+TEST_F(HomeScene, SettingsButtonOpensTheSettingsScreen) {
+    ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
+    Quiet(130);
+    Press("SetBut");
+    EXPECT_TRUE(Showing("SetPanel"));
+    EXPECT_FALSE(Showing("MainPanel"));
+}
+
+}  // namespace
