@@ -212,7 +212,11 @@ void PlanManager::ShowTips(const std::string& _str) {
 }
 
 void PlanManager::Describe(FieldVisitor& v) {
-    v("AdType", reinterpret_cast<int&>(AdType));  // ADTYPE is an enum over int32_t: its numbers
+    // Fields are read and written while they are visited, so the enum goes through its
+    // number (an int view of the enum itself would break the aliasing rules).
+    int adType = static_cast<int>(AdType);
+    v("AdType", adType);
+    AdType = static_cast<ADTYPE>(adType);
     v("PlanAPP_ID", PlanAPP_ID);
     v("_CoinTemplate", _CoinTemplate);
     v("_endTran", _endTran);

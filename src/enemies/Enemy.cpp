@@ -9,6 +9,7 @@
 #include "crowd/PlayerManger.h"
 #include "enemies/detail/DeathSound.h"
 #include "enemies/detail/EndGold.h"
+#include "enemies/detail/EnemyDeath.h"
 #include "enemies/detail/EnemyDump.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -78,12 +79,7 @@ void Enemy::OnTriggerEnter(Collider& other) {
 }
 
 void Enemy::OnBulletHit(Collider& bullet) {
-    if (Type == RedEnemy && !hit) {
-        SetmaterialsColor();
-        hit = true;
-    }
-    if (const auto* shot = bullet.GetGameObject().GetComponent<BulletController>()) Hp -= shot->AttackNum;
-    if (Hp > 0) return;
+    if (!detail::TakeBullet(bullet, Hp, hit, Type == RedEnemy, [this] { SetmaterialsColor(); })) return;
     IsDeath = true;
     if (Type == Bomber) Explode();
     Die();
@@ -104,11 +100,7 @@ void Enemy::OnCollisionEnter(Collision& collision) {
 }
 
 void Enemy::Explode() {
-    if (GameObject* blast = Blast.Get()) {
-        blast->SetActive(true);
-        Destroy(*blast, BlastSeconds);
-    }
-    if (GameObject* effect = BlastEffect.Get()) effect->SetActive(true);
+    detail::ExplodeBomber(Blast, BlastEffect, BlastSeconds);
 }
 
 void Enemy::Die() {
@@ -135,7 +127,7 @@ void Enemy::PayGold() {
     if (!level) return;
     level->EndEnemyDeath += 1;
     if (level->EndEnemyDeath == 1) {
-        Log::Info("第一次死亡");
+        Log::Debug("第一次死亡");
         FirstGold();
     } else {
         DropCoin();

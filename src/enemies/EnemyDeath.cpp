@@ -1,10 +1,8 @@
 #include "enemies/detail/EnemyDeath.h"
 
-#include "core/AudioManager.h"
-#include "core/LevelManger.h"
-#include "platform/core/Behaviour.h"
+#include "crowd/BulletController.h"
 #include "platform/core/Engine.h"
-#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
 
 namespace detail {
 
@@ -16,26 +14,13 @@ void ExplodeBomber(const Ref<GameObject>& blast, const Ref<GameObject>& effect, 
     if (GameObject* shown = effect.Get()) shown->SetActive(true);
 }
 
-void StartDeathSound(Behaviour& owner, const std::vector<Ref<GameObject>>& sounds, int mostBeforeNew,
-                     float seconds, const char* who) {
-    LevelManger* level = LevelManger::Instance();
-    const AudioManager* audio = AudioManager::Instance();
-    if (!level || level->EnemyDeathAudio > mostBeforeNew || (audio && audio->IsCloseAudio)) return;
-    if (sounds.empty()) {
-        Log::Error(
-            Log::Str(who, " ", owner.GetGameObject().Name(),
-                     " died with no death sound: give its template's Audiodeath at least one sound object"));
-        return;
+bool TakeBullet(Collider& bullet, float& hp, bool& hit, bool red, const std::function<void()>& flash) {
+    if (red && !hit) {
+        flash();
+        hit = true;
     }
-    int pick = Engine::Current().GetRandom().Range(0, int(sounds.size()));
-    if (GameObject* sound = sounds[size_t(pick)].Get()) sound->SetActive(true);
-    ++level->EnemyDeathAudio;
-    owner.Invoke("InvAudio", seconds);
-}
-
-void EndDeathSound() {
-    LevelManger* level = LevelManger::Instance();
-    if (level && level->EnemyDeathAudio > 0) --level->EnemyDeathAudio;
+    if (const auto* shot = bullet.GetGameObject().GetComponent<BulletController>()) hp -= shot->AttackNum;
+    return hp <= 0;
 }
 
 void WearMaterial(const Ref<SkinnedMeshRenderer>& body, const char* path) {

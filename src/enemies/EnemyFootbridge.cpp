@@ -41,7 +41,7 @@ void EnemyFootbridge::OnCollisionEnter(Collision& collision) {
     if (!other) return;
     if (other->CompareTag("Player")) {
         Stop();
-        Log::Info("死亡");
+        Log::Debug("死亡");
         if (auto* stickman = other->GetComponentInParent<PlayerManger>()) stickman->UpdateDeadState();
         Destroy(GetGameObject(), DestroyDelay);
     } else if (other->Layer() == StopLayer) {

@@ -7,6 +7,7 @@
 #include "core/LevelManger.h"
 #include "crowd/BulletController.h"
 #include "crowd/PlayerManger.h"
+#include "enemies/detail/DeathSound.h"
 #include "enemies/detail/EndGold.h"
 #include "enemies/detail/EnemyDeath.h"
 #include "platform/core/ComponentRegistry.h"
@@ -122,12 +123,7 @@ void SetEnemyMoves::OnTriggerEnter(Collider& other) {
 }
 
 void SetEnemyMoves::OnBulletHit(Collider& bullet) {
-    if (Type == RedEnemy && !hit) {
-        SetmaterialsColor();
-        hit = true;
-    }
-    if (const auto* shot = bullet.GetGameObject().GetComponent<BulletController>()) Hp -= shot->AttackNum;
-    if (Hp > 0) return;
+    if (!detail::TakeBullet(bullet, Hp, hit, Type == RedEnemy, [this] { SetmaterialsColor(); })) return;
     IsDeath = true;
     if (Type == Bomber) Explode();
     OnDeath();
@@ -181,7 +177,7 @@ void SetEnemyMoves::OnDeath() {
     if (Type == GoldEnemy)
         if (LevelManger* level = LevelManger::Instance()) {
             level->EndEnemyDeath += 1;
-            if (level->EndEnemyDeath == 1) Log::Info("第一次死亡");
+            if (level->EndEnemyDeath == 1) Log::Debug("第一次死亡");
             invokeEmdGold(level->EndEnemyDeath == 1 ? 0 : 1);
         }
     if (CapsuleCollider* collider = box.Get()) {
@@ -209,11 +205,11 @@ void SetEnemyMoves::invokeEmdGold(int Type) {
 }
 
 void SetEnemyMoves::PlayDeathSound() {
-    detail::StartDeathSound(*this, Audiodeath, MaxDeathSoundsBeforeNew, DeathSoundSeconds, "SetEnemyMoves");
+    if (DeathSound::Start(Audiodeath, "SetEnemyMoves " + Name())) Invoke("InvAudio", DeathSound::Seconds);
 }
 
 void SetEnemyMoves::InvAudio() {
-    detail::EndDeathSound();
+    DeathSound::End();
 }
 
 void SetEnemyMoves::LoadMat() {

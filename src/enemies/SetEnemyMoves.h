@@ -33,8 +33,6 @@ public:
     static constexpr float DestroyDelay = 1;
     static constexpr float BlastSeconds = 0.1f;
     static constexpr float FlashSeconds = 0.2f;
-    static constexpr float DeathSoundSeconds = 0.3f;
-    static constexpr int MaxDeathSoundsBeforeNew = 5;  // a new one only while at most this many play
     static constexpr float CoinHeight = 2;
     static constexpr float ArriveDistance = 0.01f;
 

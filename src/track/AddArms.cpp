@@ -67,7 +67,7 @@ void AddArms::Open() {
 }
 
 void AddArms::LoadPickup() {
-    Log::Info("加载武器");
+    Log::Debug("加载武器");
     std::string digits = std::to_string(Type);
     detail::PlaceReward(detail::WeaponPickupPath + digits, digits, GetTransform(), pos);
 }

@@ -50,7 +50,7 @@ void AmsProp::OnTriggerEnter(Collider& other) {
 void AmsProp::TakeUp() {
     GameManger* game = GameManger::Instance();
     if (game && num >= 0 && num < int(game->AttackNum.size()))
-        Log::Info(Log::Str(game->AttackNum[size_t(num)], "更换武器"));
+        Log::Debug(Log::Str(game->AttackNum[size_t(num)], "更换武器"));
     GameDataManager::SetInt(StoreKey, num);
     int weapon = WeaponFromName();
     if (game) {
@@ -61,7 +61,7 @@ void AmsProp::TakeUp() {
     LevelManger* level = LevelManger::Instance();
     if (std::optional<float> increment = AttackNumFor(stored)) {
         if (level) level->AttackNum = *increment;
-        Log::Info(Log::Str(stored, "攻击"));
+        Log::Debug(Log::Str(stored, "攻击"));
     }
     if (level) level->UPdateAmsSkin(1);
     if (AudioManager* audio = AudioManager::Instance()) audio->GetGunAudioClick();

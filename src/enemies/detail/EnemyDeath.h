@@ -1,11 +1,12 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
-class Behaviour;
+class Collider;
 
 // What the track's enemies and the final battle's do alike when they die or are hit.
 namespace detail {
@@ -14,13 +15,9 @@ namespace detail {
 // `blastSeconds` later, `effect` shown. Either may be missing.
 void ExplodeBomber(const Ref<GameObject>& blast, const Ref<GameObject>& effect, float blastSeconds);
 
-// One of `sounds` at random, unless sound is muted or more than `mostBeforeNew` are
-// counted as playing on the level's EnemyDeathAudio; the owner's "InvAudio" is called
-// `seconds` later to count it out again (EndDeathSound). An empty list is a template fault
-// and is logged, naming `who`.
-void StartDeathSound(Behaviour& owner, const std::vector<Ref<GameObject>>& sounds, int mostBeforeNew,
-                     float seconds, const char* who);
-void EndDeathSound();
+// Takes the bullet's damage off `hp`; a red enemy (`red`) shows its hit look (`flash`) on
+// the first hit it takes while not flashing (`hit`). True when the hit left no hit points.
+bool TakeBullet(Collider& bullet, float& hp, bool& hit, bool red, const std::function<void()>& flash);
 
 // Replaces the body's whole material list by the one material at `path`.
 void WearMaterial(const Ref<SkinnedMeshRenderer>& body, const char* path);
