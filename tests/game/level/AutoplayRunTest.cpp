@@ -26,18 +26,26 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The real game from a fresh data folder on `level`, the bot at the controls, for
-// `seconds` of game time; the state dump at the end.
-nlohmann::json Autoplay(const RunFolder& folder, int level, int seconds) {
-    std::string script = folder.path + "/play.txt";
-    std::ofstream(script) << "store int Velkarn_Level " << level << "\nwait " << seconds << "\n";
+// The real game from a fresh data folder running `script`, with `options`; the state
+// dump at the end.
+nlohmann::json Play(const RunFolder& folder, const std::string& script, const std::string& options) {
+    std::string scriptFile = folder.path + "/play.txt";
+    std::ofstream(scriptFile) << script;
     std::string dump = folder.path + "/dump.json";
     std::string command = "env -u VELKARN_ASSETS timeout 600 '" + std::string(VELKARN_BINARY) +
-                          "' --headless --autoplay --script '" + script + "' --dump '" + dump +
+                          "' --headless " + options + " --script '" + scriptFile + "' --dump '" + dump +
                           "' --data-dir '" + folder.path + "/data' > '" + folder.path + "/out.txt' 2>&1";
     int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << ReadFile(folder.path + "/out.txt");
     return nlohmann::json::parse(ReadFile(dump), nullptr, false);
+}
+
+// `level` with the bot at the controls for `seconds` of game time.
+nlohmann::json Autoplay(const RunFolder& folder, int level, int seconds) {
+    return Play(
+        folder,
+        "store int Velkarn_Level " + std::to_string(level) + "\nwait " + std::to_string(seconds) + "\n",
+        "--autoplay");
 }
 
 }  // namespace
@@ -84,3 +92,29 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayRun,
                                            AutoplayCase{9, 100, 0, 50, 150, 180},     // swinging and turning
                                            AutoplayCase{10, 130, 90, 40, 250, 150}),  // everything
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+// Level 2 opens with a choice: the left gate adds, the right one takes more than the
+// starting crowd has. A finger that drags into the right gate loses the run there; the
+// same drag to the left keeps the crowd running.
+TEST(SteeringChoice, TheWorstGateOfLevelTwoLosesTheRunAndTheBestOneKeepsItGoing) {
+    struct Case {
+        int dragX;
+        bool lost;
+    };
+    for (const Case c : {Case{150, true}, Case{-150, false}}) {
+        SCOPED_TRACE("drag " + std::to_string(c.dragX));
+        RunFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        nlohmann::json d = Play(folder,
+                                "store int Velkarn_Level 2\nwait 3\nkey space\nwait 0.5\ndrag " +
+                                    std::to_string(c.dragX) + " 0 0.8\nwait 12\n",
+                                "");
+        ASSERT_TRUE(d.is_object()) << "no dump";
+        EXPECT_EQ(d["run"]["IsGamePlay"], true) << "the run started";
+        EXPECT_EQ(d["run"]["IsFail"], c.lost);
+        if (c.lost)
+            EXPECT_EQ(d["crowd"]["size"], 0);
+        else
+            EXPECT_GT(d["crowd"]["size"].get<int>(), 2) << "the adding gate grew the crowd";
+    }
+}
