@@ -10,6 +10,7 @@
 #include "crowd/PlayerPos.h"
 #include "crowd/TrackAhead.h"
 #include "platform/app/AppSettings.h"
+#include "platform/app/StateDump.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -17,6 +18,9 @@
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/UiAutomation.h"
+#include "ui/FailPanel.h"
+#include "ui/WinPanel.h"
 
 REGISTER_COMPONENT(AutoPilot);
 
@@ -37,11 +41,44 @@ bool Showing(const Ref<GameObject> UIManger::*panel) {
     return ui && (ui->*panel) && (ui->*panel)->ActiveInHierarchy();
 }
 
+bool Shown(const Ref<GameObject>& part) {
+    return part && part->ActiveInHierarchy();
+}
+
+// The win screen's button a player presses next: close a new-skin window, take the plain
+// collect once the bar has filled, or go on from step one; empty while the bar fills.
+std::string WinButton(const WinPanel& win) {
+    if (Shown(win.AmsLock)) return "AmsLockCloseBut";
+    if (Shown(win.bottom)) return "GetGoldBut";
+    if (Shown(win.OneObj)) return "NextBut";
+    return {};
+}
+
 }  // namespace
 
 bool AutoPilot::Wanted() {
     const AppSettings* settings = AppSettings::Current();
     return settings && settings->autoplay;
+}
+
+void AutoPilot::Awake() {
+    if (!Wanted()) return;
+    Ref<AutoPilot> self(this);
+    StateDump::AddSection("autoplay", [self] {
+        nlohmann::json runs = nlohmann::json::array();
+        if (const AutoPilot* pilot = self.Get())
+            for (const Played& run : pilot->_played)
+                runs.push_back({{"level", run.level},
+                                {"outcome", run.outcome},
+                                {"crowd", run.crowd},
+                                {"leader", {run.leader.x, run.leader.y, run.leader.z}},
+                                {"yaw", run.yaw}});
+        return runs;
+    });
+}
+
+void AutoPilot::OnDestroy() {
+    if (Wanted()) StateDump::RemoveSection("autoplay");
 }
 
 void AutoPilot::Update() {
@@ -50,6 +87,7 @@ void AutoPilot::Update() {
         Input::FeedKeyUp(startKey);
         _keyDown = false;
     }
+    if (ContinueFromEndScreen()) return;
     GameManger* game = GameManger::Instance();
     LevelManger* level = LevelManger::Instance();
     if (RunStarter::CanStart()) {
@@ -58,6 +96,7 @@ void AutoPilot::Update() {
         return;
     }
     _waited = 0;
+    _outcomeNoted = false;
     bool running = game && game->IsGamePlay && !game->IsFail && !game->IsWin && level && !level->PlayerIsEnd;
     if (running)
         Steer();
@@ -150,7 +189,41 @@ void AutoPilot::Lift() {
     _dragged = false;
 }
 
+bool AutoPilot::ContinueFromEndScreen() {
+    bool won = Showing(&UIManger::WinPanel);
+    bool failed = !won && Showing(&UIManger::FailPanel);
+    if (!won && !failed) return false;
+    if (_fingerDown) Lift();
+    if (!_outcomeNoted) {
+        const GameManger* game = GameManger::Instance();
+        const PlayerPos* leader = PlayerPos::Instance();
+        _played.push_back({game ? game->LoadedLevelNumber() : 0, won ? "won" : "failed",
+                           game ? int(game->TeammateList.size()) : 0,
+                           leader ? leader->GetTransform().Position() : Vector3{0, 0, 0},
+                           leader ? leader->GetTransform().EulerAngles().y : 0.0f});
+        _outcomeNoted = true;
+        _tapWait = tapInterval;  // the screen's own show-up first
+        Log::Info(Log::Str("AutoPilot: level ", _played.back().level, " ", _played.back().outcome));
+    }
+    _tapWait -= Time::UnscaledDeltaTime();
+    if (_tapWait > 0) return true;
+    _tapWait = tapInterval;
+    const WinPanel* win = WinPanel::Instance();
+    if (won && win)
+        Tap(WinButton(*win));
+    else if (failed)
+        Tap("FailCloseBut");
+    return true;
+}
+
+void AutoPilot::Tap(const std::string& button) {
+    if (button.empty()) return;
+    std::string error;
+    if (!UiAutomation::Click(button, error)) Log::Debug("AutoPilot: could not tap " + button + ": " + error);
+}
+
 void AutoPilot::Describe(FieldVisitor& v) {
     v("startKey", startKey);
     v("startDelay", startDelay);
+    v("tapInterval", tapInterval);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
@@ -7,7 +8,12 @@
 // The autoplay bot of `--autoplay`: once the home screen has shown the crowd for a moment
 // it presses the start key, and during the run it steers with a virtual finger through
 // the same pointer input a real one uses, heading for the better gate and around
-// obstacles (TrackAhead). Does nothing unless the application runs with --autoplay.
+// obstacles (TrackAhead). On the end screens it taps through like a player: the win
+// screen's next step, then the plain collect (closing a new-skin window on the way), the
+// fail screen's close button; then the next run starts from the home screen. Each run's
+// level and outcome goes into the state dump's "autoplay" section:
+//   "autoplay": [{"level": 1, "outcome": "won"}, {"level": 2, "outcome": "failed"}]
+// Does nothing unless the application runs with --autoplay.
 class AutoPilot : public Behaviour {
 public:
     std::string startKey = "space";
@@ -16,10 +22,26 @@ public:
     // The application was started with --autoplay.
     static bool Wanted();
 
+    float tapInterval = 0.5f;  // seconds between two taps on an end screen
+
     void Describe(FieldVisitor& v) override;
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    // How a run ended, as its end screen first showed.
+    struct Played {
+        int level;
+        std::string outcome;  // "won" or "failed"
+        int crowd;
+        Vector3 leader;
+        float yaw;
+    };
+
+    // Taps through the win or fail screen when one shows; false when none does.
+    bool ContinueFromEndScreen();
+    void Tap(const std::string& button);
     void WaitAndStart();
     void Steer();
     float CrowdHalfWidth() const;
@@ -34,4 +56,7 @@ private:
     bool _dragged = false;  // moved past the drag threshold since the press
     Vector2 _finger{0, 0};
     float _lane = 0;  // where it steers to, across the track from its centre
+    std::vector<Played> _played;
+    bool _outcomeNoted = false;  // the current run's end screen is in _played
+    float _tapWait = 0;
 };

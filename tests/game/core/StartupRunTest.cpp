@@ -10,30 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "game/RunFolder.h"
 #include "platform/store/Store.h"
 
 namespace {
 
-// A scratch folder for one run of the real program.
-struct RunFolder {
-    RunFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkarn-startup-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
-
 std::string Quoted(const std::string& text) {
     return "'" + text + "'";
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {

@@ -7,24 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/RunFolder.h"
+
 namespace {
-
-struct RunFolder {
-    RunFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkarn-autoplay-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The real game from a fresh data folder running `script`, with `options`; the state
 // dump at the end.
@@ -67,14 +52,15 @@ TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
     ASSERT_FALSE(folder.path.empty());
     nlohmann::json d = Autoplay(folder, c.level, c.seconds);
     ASSERT_TRUE(d.is_object()) << "no dump";
-    EXPECT_EQ(d["level"]["number"], c.level);
-    EXPECT_EQ(d["run"]["IsWin"], true);
-    EXPECT_EQ(d["run"]["IsFail"], false);
-    EXPECT_GT(d["crowd"]["size"].get<int>(), 0) << "the crowd is alive at the end";
-    const nlohmann::json& leader = d["leader"];
-    float x = leader["position"][0], y = leader["position"][1], z = leader["position"][2];
+    // The bot goes on to the next level after a win: the run's end is in its record.
+    ASSERT_TRUE(d["autoplay"].is_array() && !d["autoplay"].empty()) << "no run ended: " << d.dump();
+    const nlohmann::json& run = d["autoplay"][0];
+    EXPECT_EQ(run["level"], c.level);
+    EXPECT_EQ(run["outcome"], "won");
+    EXPECT_GT(run["crowd"].get<int>(), 0) << "the crowd is alive at the end";
+    float x = run["leader"][0], y = run["leader"][1], z = run["leader"][2];
     EXPECT_NEAR(y, 0.0f, 0.5f) << "the leader stays on the road";
-    EXPECT_NEAR(leader["yaw"].get<float>(), c.yaw, 0.5f);
+    EXPECT_NEAR(run["yaw"].get<float>(), c.yaw, 0.5f);
     EXPECT_GE(x, c.minX);
     EXPECT_LE(x, c.maxX);
     EXPECT_GE(z, c.minZ);
