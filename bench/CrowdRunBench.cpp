@@ -29,10 +29,18 @@
 
 namespace {
 std::atomic<long long> allocations{0};
+std::atomic<bool> watching{false};  // set while a benchmark measures its steady state
+
+// Every allocation made while watching comes through here: break on it in a debugger
+// (gdb -ex 'break SteadyStateAllocation') to see who allocates.
+[[gnu::noinline]] void SteadyStateAllocation() {
+    asm volatile("");
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (watching.load(std::memory_order_relaxed)) SteadyStateAllocation();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -106,6 +114,9 @@ public:
         std::filesystem::remove_all(_dataDir, ignored);
     }
 
+    // Hides the crowd, so that a frame is the level's own work with the pools kept warm.
+    void HideCrowd() { _crowdRoot->GetGameObject().SetActive(false); }
+
     Engine engine;
 
 private:
@@ -114,39 +125,115 @@ private:
     Transform* _crowdRoot = nullptr;
 };
 
+// Counts what the timed loop allocates. The game asks for none at all once the pools
+// are warm, so any allocation fails the benchmark, with the count in the message.
+class SteadyState {
+public:
+    explicit SteadyState(benchmark::State& state) : _state(state), _before(allocations.load()) {
+        watching = true;
+    }
+    ~SteadyState() { watching = false; }
+
+    // Publishes allocations per unit of work as the counter `name`.
+    void Report(const char* name, const char* unit, long long units) {
+        watching = false;
+        long long made = allocations.load() - _before;
+        double each = double(made) / double(units ? units : 1);
+        _state.counters[name] = each;
+        if (made == 0) return;
+        _message = std::to_string(made) + " allocations in " + std::to_string(units) + " " + unit + "s (" +
+                   std::to_string(each) + " allocations per " + unit + ") in steady state";
+        _state.SkipWithError(_message.c_str());
+    }
+
+private:
+    benchmark::State& _state;
+    long long _before;
+    std::string _message;
+};
+
 void BM_CrowdRun500Firing(benchmark::State& state) {
     CrowdRun run;
-    long long before = allocations.load();
     long long frames = 0;
+    SteadyState steady(state);
     for (auto _ : state) {
         run.engine.Frame(Step);
         ++frames;
     }
-    long long made = allocations.load() - before;
+    steady.Report("allocs_per_frame", "frame", frames);
     const SubPool* bullets = PoolControl::Instance()->Find("Velkarn/BulletS/0");
-    state.counters["allocs_per_frame"] = double(made) / double(frames ? frames : 1);
     state.counters["bullets_made"] = bullets ? double(bullets->pool.size()) : 0;
 }
 BENCHMARK(BM_CrowdRun500Firing)->Unit(benchmark::kMillisecond);
 
 // The pool and bullet path alone: one bullet, one shot sound and one label handed out and
-// parked again, as a shot that hits a board does.
+// parked again, as a shot that hits a board does. Then the frame it spans, in which the
+// tween and delayed-call phases recycle what the cycle let go: its allocations count, its
+// time does not. The crowd stays hidden, so the frame is the level's own work.
+class ShotCycle {
+public:
+    static constexpr int WarmUpCycles = 1000;
+
+    explicit ShotCycle(CrowdRun& run)
+        : _run(run),
+          _pool(*PoolControl::Instance()),
+          _muzzle(run.engine.GetScene().CreateObject("Muzzle").GetTransform()) {
+        run.HideCrowd();
+        // Out for a frame first, as in play: what is parked before its first frame would
+        // otherwise wait for its Start at every hand-out.
+        Shot shot = Fire();
+        _run.engine.Frame(Step);
+        Park(shot);
+        // Cancelled delayed calls leave stale timers that are swept once a few hundred
+        // have piled up: the queue's storage is full grown only after the first sweep.
+        for (int i = 0; i < WarmUpCycles; ++i) (*this)();
+    }
+
+    void operator()() {
+        Park(Fire());
+        _run.engine.Frame(Step);
+    }
+    // The same, with only the hand-out and parking timed; the frame's allocations still count.
+    void operator()(benchmark::State& state) {
+        Park(Fire());
+        state.PauseTiming();
+        _run.engine.Frame(Step);
+        state.ResumeTiming();
+    }
+
+private:
+    struct Shot {
+        GameObject* bullet;
+        GameObject* sound;
+        GameObject* label;
+    };
+
+    Shot Fire() {
+        return {_pool.Spawn("Velkarn/BulletS/0", _muzzle, 0),
+                _pool.Spawn("Velkarn/Audio/BulletAudio", _muzzle, 41),
+                _pool.Spawn("Velkarn/Prop/AttakTips", _muzzle, 40)};
+    }
+    void Park(const Shot& shot) {
+        _pool.UnSpwan(shot.bullet);
+        _pool.UnSpwan(shot.sound);
+        _pool.UnSpwan(shot.label);
+    }
+
+    CrowdRun& _run;
+    PoolControl& _pool;
+    Transform& _muzzle;
+};
+
 void BM_PoolShotCycle(benchmark::State& state) {
     CrowdRun run;
-    PoolControl& pool = *PoolControl::Instance();
-    Transform& muzzle = run.engine.GetScene().CreateObject("Muzzle").GetTransform();
-    long long before = allocations.load();
+    ShotCycle cycle(run);
     long long cycles = 0;
+    SteadyState steady(state);
     for (auto _ : state) {
-        GameObject* bullet = pool.Spawn("Velkarn/BulletS/0", muzzle, 0);
-        GameObject* sound = pool.Spawn("Velkarn/Audio/BulletAudio", muzzle, 41);
-        GameObject* label = pool.Spawn("Velkarn/Prop/AttakTips", muzzle, 40);
-        pool.UnSpwan(bullet);
-        pool.UnSpwan(sound);
-        pool.UnSpwan(label);
+        cycle(state);
         ++cycles;
     }
-    state.counters["allocs_per_cycle"] = double(allocations.load() - before) / double(cycles ? cycles : 1);
+    steady.Report("allocs_per_cycle", "cycle", cycles);
 }
 BENCHMARK(BM_PoolShotCycle)->Unit(benchmark::kMicrosecond);
 
@@ -159,14 +246,16 @@ namespace {
 void BM_SetActiveToggle(benchmark::State& state) {
     Engine engine;
     GameObject& object = engine.GetScene().CreateObject("Toggled");
-    long long before = allocations.load();
+    object.SetActive(false);  // the first toggle sizes the scene's lists
+    object.SetActive(true);
     long long toggles = 0;
+    SteadyState steady(state);
     for (auto _ : state) {
         object.SetActive(false);
         object.SetActive(true);
         toggles += 2;
     }
-    state.counters["allocs_per_toggle"] = double(allocations.load() - before) / double(toggles ? toggles : 1);
+    steady.Report("allocs_per_toggle", "toggle", toggles);
 }
 BENCHMARK(BM_SetActiveToggle);
 

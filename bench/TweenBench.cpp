@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Core.h"
+#include "platform/render/WorldText.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -60,5 +61,25 @@ void BM_TweenChurn(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_TweenChurn)->Unit(benchmark::kMicrosecond);
+
+// Label-style churn: generic colour fades through a getter and a setter, made and played
+// out every frame, as floating hit labels make them.
+void BM_FadeChurn(benchmark::State& state) {
+    Engine engine;
+    WorldText& text = engine.GetScene().CreateObject("Label").AddComponent<WorldText>();
+    Ref<WorldText> label(&text);
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i)
+            Tween::To(
+                Ref<Object>(&text), [label] { return label ? label->color : Color::Clear; },
+                [label](Color c) {
+                    if (label) label->color = c;
+                },
+                Color::Clear, 0);
+        engine.Frame(Frame60);
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_FadeChurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

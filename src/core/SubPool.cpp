@@ -58,6 +58,8 @@ void SubPool::SubPoolUnsPawnAll() {
 }
 
 bool SubPool::Contains(const GameObject& obj) const {
+    // By id, without resolving every handle: a destroyed entry's id names no live object.
+    ObjectId id = obj.Id();
     return std::any_of(pool.begin(), pool.end(),
-                       [&](const Ref<GameObject>& entry) { return entry.Get() == &obj; });
+                       [id](const Ref<GameObject>& entry) { return entry.Id() == id; });
 }

@@ -56,14 +56,18 @@ void AttakTips::ShowAttackNum(bool plus) {
     digits[0] = plus ? '+' : '$';
     auto [end, error] = std::to_chars(digits + 1, digits + sizeof digits, level->AttackNum);
     if (error != std::errc()) return;
-    if (WorldText* text = textnum.Get()) text->SetText(std::string(digits, end));
+    if (WorldText* text = textnum.Get()) text->SetText(std::string_view(digits, size_t(end - digits)));
 }
 
-void AttakTips::DeleteSelf() {
+void AttakTips::UnSpwan() {
     // Delayed calls run before tweens in a frame: left alone, the rise would land after
     // the label was parked and leave it hanging in mid-air.
     Xtweener1.Kill();
     Xtweener2.Kill();
+    CancelInvoke("DeleteSelf");
+}
+
+void AttakTips::DeleteSelf() {
     if (LevelManger* level = LevelManger::Instance(); level && level->TipsNumber > 0) --level->TipsNumber;
     if (PoolControl* pool = PoolControl::Instance()) pool->UnSpwan(GetGameObject());
 }

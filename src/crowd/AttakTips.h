@@ -9,7 +9,9 @@
 // A pooled floating label (+0.04, $0.04) that rises from a number board a bullet went
 // through and fades out. Type 40 shows "+" in co -> co_1, any other type "$" in co_2 ->
 // co_3; the end colours always fade to fully clear. The level controller's TipsNumber
-// counts the labels showing (the bullet raises it, DeleteSelf lowers it).
+// counts the labels showing (the bullet raises it, DeleteSelf lowers it). Parked by the
+// pool before its time, a label stops its rise, fade and pending DeleteSelf, so none of
+// them reaches its next use.
 class AttakTips : public Behaviour, public IControl {
 public:
     static constexpr float RiseToY = 2.3f;
@@ -21,7 +23,7 @@ public:
     Color co_3 = Color::White;
 
     void Spawn(int type) override;
-    void UnSpwan() override {}
+    void UnSpwan() override;
     void DeleteSelf();
 
     void Describe(FieldVisitor& v) override;

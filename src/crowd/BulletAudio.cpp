@@ -15,6 +15,12 @@ void BulletAudio::Spawn(int) {
     Invoke("DeleteSelf", Engine::Current().GetRandom().Range(0.5f, 1.5f));
 }
 
+// Parked by the pool before its time, the sound must not lower the count or park its
+// next use when the old call comes due.
+void BulletAudio::UnSpwan() {
+    CancelInvoke("DeleteSelf");
+}
+
 void BulletAudio::DeleteSelf() {
     if (LevelManger* level = LevelManger::Instance(); level && level->BulletNumberAudio > 0)
         --level->BulletNumberAudio;

@@ -8,7 +8,7 @@
 class BulletAudio : public Behaviour, public IControl {
 public:
     void Spawn(int type) override;
-    void UnSpwan() override {}
+    void UnSpwan() override;
     void DeleteSelf();
 
     void DescribeMethods(MethodTable& table) override;

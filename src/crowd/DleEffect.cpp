@@ -21,6 +21,13 @@ void DleEffect::Spawn(int) {
     if (GameObject* sound = dleAudio.Get(); sound && !muted) sound->SetActive(true);
 }
 
+// However the puff goes back, its sound goes off with it: a sound child left on would
+// play again on the next use, muted or not, and an old DeleteSelf would cut that use short.
+void DleEffect::UnSpwan() {
+    if (GameObject* sound = dleAudio.Get()) sound->SetActive(false);
+    CancelInvoke("DeleteSelf");
+}
+
 void DleEffect::DeleteSelf() {
     if (GameObject* sound = dleAudio.Get()) sound->SetActive(false);
     if (PoolControl* pool = PoolControl::Instance()) pool->UnSpwan(GetGameObject());

@@ -13,7 +13,7 @@ public:
     Ref<GameObject> dleAudio;
 
     void Spawn(int type) override;
-    void UnSpwan() override {}
+    void UnSpwan() override;
     void DeleteSelf();
 
     void Describe(FieldVisitor& v) override;

@@ -12,7 +12,8 @@
 //      "seed": 1, "notes": [[440, 0.2], [0, 0.1], [660, 0.2]]}
 //   AudioSystem (engine system, end of frame) moves voices on by UNSCALED time: sound is
 //   not slowed or stopped by the time scale. AudioDevice is what a sound back end
-//   implements; NullAudioDevice (headless) keeps the voices' state and timing only.
+//   implements; NullAudioDevice (headless) runs the sound card's voice mixer without
+//   making samples, so voices end and loop when they would on the desktop.
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipRef.h"
 #include "platform/audio/AudioClips.h"

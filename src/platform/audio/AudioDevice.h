@@ -17,8 +17,8 @@ struct VoiceSettings {
 
 // What plays sound. The AudioSystem starts and steers voices through it and, at the end
 // of every frame, tells it how much real time passed. A voice ends by itself at the end
-// of its clip unless it loops. NullAudioDevice is the template: it makes no sound but
-// keeps every voice's state and moves it on with the time it is told.
+// of its clip unless it loops. NullAudioDevice makes no sound but drives the same voice
+// mixer as the sound card, moving it on with the time it is told.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;

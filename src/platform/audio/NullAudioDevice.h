@@ -2,42 +2,38 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/detail/VoiceMixer.h"
 
-// Plays nothing; keeps every live voice and moves it on by the time it is told, so that
-// headless runs know what would be sounding.
+// Plays nothing, but runs the sound card's own mixer: each Advance moves the voices on by
+// the frames a card would have played in that time, through the same step that decides
+// where a voice is and when it loops or ends, only without making the samples. So headless
+// runs know what would be sounding, and until when, as the desktop plays it.
 class NullAudioDevice : public AudioDevice {
 public:
-    struct Voice {
-        VoiceId id = 0;
-        VoiceSettings settings;
-        double position = 0;  // in samples
-        bool paused = false;
-    };
+    using Voice = detail::VoiceMixer::Voice;
+
+    NullAudioDevice();
 
     const char* Name() const override { return "null"; }
     VoiceId Start(const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;
-    void SetPaused(VoiceId voice, bool paused) override;
-    void SetVolume(VoiceId voice, float volume) override;
-    void SetPitch(VoiceId voice, float pitch) override;
-    void SetLoop(VoiceId voice, bool loop) override;
-    void Seek(VoiceId voice, float seconds) override;
-    bool IsAlive(VoiceId voice) const override { return Find(voice) != nullptr; }
-    float Position(VoiceId voice) const override;
-    void SetListener(float volume, bool paused) override;
+    void SetPaused(VoiceId voice, bool paused) override { _mixer.SetPaused(voice, paused); }
+    void SetVolume(VoiceId voice, float volume) override { _mixer.SetVolume(voice, volume); }
+    void SetPitch(VoiceId voice, float pitch) override { _mixer.SetPitch(voice, pitch); }
+    void SetLoop(VoiceId voice, bool loop) override { _mixer.SetLoop(voice, loop); }
+    void Seek(VoiceId voice, float seconds) override { _mixer.Seek(voice, seconds); }
+    bool IsAlive(VoiceId voice) const override { return _mixer.IsAlive(voice); }
+    float Position(VoiceId voice) const override { return _mixer.Position(voice); }
+    void SetListener(float volume, bool paused) override { _mixer.SetListener(volume, paused); }
     void Advance(double seconds) override;
 
-    // The live voices, oldest first.
-    const std::vector<Voice>& Voices() const { return _voices; }
-    const Voice* Find(VoiceId voice) const;
-    float ListenerVolume() const { return _listenerVolume; }
-    bool ListenerPaused() const { return _listenerPaused; }
+    // The live voices, oldest first (ended and stopped ones are dropped at once).
+    const std::vector<Voice>& Voices() const { return _mixer.Voices(); }
+    const Voice* Find(VoiceId voice) const { return _mixer.Find(voice); }
+    float ListenerVolume() const { return _mixer.ListenerVolume(); }
+    bool ListenerPaused() const { return _mixer.ListenerPaused(); }
 
 private:
-    Voice* Find(VoiceId voice);
-
-    std::vector<Voice> _voices;
-    VoiceId _nextId = 1;
-    float _listenerVolume = 1;
-    bool _listenerPaused = false;
+    detail::VoiceMixer _mixer;
+    double _owedFrames = 0;  // the part of a frame that real time has run ahead of (or behind) the voices
 };

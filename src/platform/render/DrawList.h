@@ -73,10 +73,14 @@ struct DrawList {
     std::vector<ParticleDraw> effects;
     std::vector<ParticleVertex> particles;
     std::vector<LightInfo> lights;
-    size_t renderersSeen = 0;    // enabled renderers looked at
-    size_t renderersCulled = 0;  // of which out of view, masked out or beyond their layer's distance
+    std::vector<std::string> spareTexts;  // the buffers of cleared labels
+    size_t renderersSeen = 0;             // enabled renderers looked at
+    size_t renderersCulled = 0;           // of which out of view, masked out or beyond their layer's distance
 
+    // Empties the list for the next frame; the labels' text buffers are kept for AddText.
     void Clear();
+    // A label to fill in, its text buffer taken from an earlier frame's label when there is one.
+    TextDraw& AddText();
     size_t DrawCalls() const { return batches.size() + texts.size() + effects.size(); }
     size_t InstanceCount() const { return instances.size(); }
 };

@@ -21,9 +21,6 @@ void NullRenderBackend::EndFrame() {
 Texture NullRenderBackend::ReadPixels(int x, int y, int width, int height) {
     // Only the part that lies on the screen exists; the rest of the rectangle stays clear.
     Texture picture(width, height, Color::Clear);
-    int fromX = std::max(0, -x), toX = std::min(width, _width - x);
-    int fromY = std::max(0, -y), toY = std::min(height, _height - y);
-    for (int row = fromY; row < toY; ++row)
-        for (int column = fromX; column < toX; ++column) picture.SetPixel(column, row, Color::Black);
+    picture.Fill(-x, -y, _width, _height, Color::Black);
     return picture;
 }

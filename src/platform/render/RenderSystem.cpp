@@ -243,9 +243,16 @@ void RenderSystem::GatherTexts(const Camera& camera, DrawList& out) {
         const Transform& at = label->GetTransform();
         float reach = label->LineHeight() * float(label->GetText().size());
         if (!frustum.Sees({at.Position(), Vector3{reach, reach, reach}})) continue;
-        out.texts.push_back({label->GetText(), at.LocalToWorldMatrix(), label->color, label->fontSize,
-                             label->outline, label->outlineColor, label->outlineWidth, label->alignment,
-                             label->faceCamera});
+        TextDraw& draw = out.AddText();
+        draw.text.assign(label->GetText());
+        draw.localToWorld = at.LocalToWorldMatrix();
+        draw.color = label->color;
+        draw.fontSize = label->fontSize;
+        draw.outline = label->outline;
+        draw.outlineColor = label->outlineColor;
+        draw.outlineWidth = label->outlineWidth;
+        draw.alignment = label->alignment;
+        draw.faceCamera = label->faceCamera;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -15,8 +16,17 @@ Texture::Texture(int width, int height, Color fill)
     : _width(std::max(width, 0)),
       _height(std::max(height, 0)),
       _pixels(size_t(_width) * size_t(_height) * 4) {
-    uint8_t rgba[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
-    for (size_t i = 0; i < _pixels.size(); ++i) _pixels[i] = rgba[i % 4];
+    Fill(0, 0, _width, _height, fill);
+}
+
+void Texture::Fill(int x, int y, int width, int height, Color color) {
+    const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    int fromX = std::max(x, 0), toX = std::min(x + width, _width);
+    int fromY = std::max(y, 0), toY = std::min(y + height, _height);
+    for (int row = fromY; row < toY; ++row) {
+        uint8_t* p = &_pixels[(size_t(row) * size_t(_width) + size_t(fromX)) * 4];
+        for (int column = fromX; column < toX; ++column, p += 4) std::memcpy(p, rgba, 4);
+    }
 }
 
 Color Texture::GetPixel(int x, int y) const {

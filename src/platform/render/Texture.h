@@ -22,6 +22,9 @@ public:
     // Outside the picture: GetPixel reads clear, SetPixel does nothing.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
+    // Paints a rectangle at once (a screen-sized capture pixel by pixel is a frame's hitch);
+    // the part outside the picture is left out.
+    void Fill(int x, int y, int width, int height, Color color);
 
 private:
     int _width = 0;

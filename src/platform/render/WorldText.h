@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/core/Behaviour.h"
 #include "platform/render/detail/RegisteredList.h"
@@ -22,7 +23,9 @@ public:
 
     // The text as set, markup included.
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    // Copied into the label's own buffer, which is kept: a label that changes its number
+    // every use allocates only when a text outgrows every one it had before.
+    void SetText(std::string_view text) { _text.assign(text); }
     // What the reader sees: the text without markup.
     std::string PlainText() const;
     // A line's height in world units.

@@ -52,8 +52,10 @@ void InvokeQueue::InvokeRepeating(const void* owner, std::string name, std::func
     Queue(slot);
 }
 
+// Cancelling everything is what a going owner asks for: its list goes too.
 void InvokeQueue::CancelInvoke(const void* owner) {
     CancelWhere(owner, [](const Entry&) { return true; });
+    _owners.Forget(owner);
 }
 
 void InvokeQueue::CancelInvoke(const void* owner, std::string_view name) {
@@ -69,15 +71,26 @@ bool InvokeQueue::IsInvoking(const void* owner, std::string_view name) const {
 }
 
 // Cancelling frees captured state, whose destructors may add or cancel calls, so the
-// slots are pinned to the calls they hold before any goes.
+// slots are pinned to the calls they hold before any goes. The pins are read by index:
+// a nested cancel may add a list of its own and move the lists.
 void InvokeQueue::CancelWhere(const void* owner, const std::function<bool(const Entry&)>& match) {
-    std::vector<uint32_t> slots;
-    _owners.Collect(owner, slots);
-    std::vector<std::pair<uint32_t, uint32_t>> pinned;
-    for (uint32_t slot : slots)
-        if (match(_entries[slot])) pinned.emplace_back(slot, _entries[slot].generation);
-    for (auto [slot, generation] : pinned)
+    size_t depth = _cancelDepth;
+    PinScratch().clear();
+    _owners.Any(owner, [&](uint32_t slot) {
+        if (match(_entries[slot])) _pinned[depth].emplace_back(slot, _entries[slot].generation);
+        return false;
+    });
+    ++_cancelDepth;
+    for (size_t i = 0; i < _pinned[depth].size(); ++i) {
+        auto [slot, generation] = _pinned[depth][i];
         if (_entries[slot].alive && _entries[slot].generation == generation) Cancel(slot);
+    }
+    --_cancelDepth;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>>& InvokeQueue::PinScratch() {
+    if (_pinned.size() <= _cancelDepth) _pinned.resize(_cancelDepth + 1);
+    return _pinned[_cancelDepth];
 }
 
 void InvokeQueue::Cancel(uint32_t slot) {
@@ -174,6 +187,8 @@ uint32_t InvokeQueue::Allocate() {
     } else {
         slot = uint32_t(_entries.size());
         _entries.emplace_back();
+        // Every slot may come back at once: room for all of them now, not at a release.
+        _free.reserve(_entries.capacity());
     }
     Entry& entry = _entries[slot];
     entry.alive = true;

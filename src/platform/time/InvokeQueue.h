@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/time/detail/InvokeEntry.h"
@@ -60,6 +61,7 @@ private:
     void Reschedule(uint32_t slot, double now);
     bool IsQueued(const detail::TimerItem& item) const;
     void CancelWhere(const void* owner, const std::function<bool(const Entry&)>& match);
+    std::vector<std::pair<uint32_t, uint32_t>>& PinScratch();
 
     const Clock* _clock = nullptr;
     std::vector<Entry> _entries;
@@ -67,6 +69,9 @@ private:
     detail::OwnerIndex _owners;  // calls that still count for IsInvoking
     detail::TimerHeap _timers;
     std::vector<detail::TimerItem> _added;  // added during a Tick, queued after it
+    // Slots a cancel works through, one list per nested cancel, kept for the next one.
+    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> _pinned;
+    size_t _cancelDepth = 0;
     uint64_t _nextOrder = 0;
     uint64_t _nextToken = 0;
     uint64_t _tick = 0;

@@ -61,14 +61,14 @@ Tween Tween::OnTransform(Transform& target, TweenKind kind, Vector4 to, float se
     return tween;
 }
 
-Tween Tween::Generic(Ref<Object> lifetimeTarget, std::function<Vector4()> get,
-                     std::function<void(Vector4)> set, Vector4 to, float seconds) {
+template <typename T>
+Tween Tween::Generic(Ref<Object> lifetimeTarget, std::function<T()> get, std::function<void(T)> set,
+                     Vector4 to, float seconds) {
     TweenSystem& system = Engine::Current().GetSystem<TweenSystem>();
     Tween tween = system.Create(get ? TweenKind::Custom : TweenKind::Value, seconds);
     system.Edit(tween)->lifetime = lifetimeTarget.Id();
     system.Edit(tween)->to = to;
-    system.HooksOf(tween).get = std::move(get);
-    system.HooksOf(tween).set = std::move(set);
+    system.HooksOf(tween).access.Bind(std::move(get), std::move(set));
     return tween;
 }
 
@@ -106,32 +106,23 @@ Tween Tween::Scale(Transform& t, float to, float s) {
 Tween Tween::To(Ref<Object> target, std::function<float()> get, std::function<void(float)> set, float to,
                 float seconds) {
     if (!HasAccessors(get, set)) return {};
-    auto get4 = [get = std::move(get)] { return Vector4(get(), 0, 0, 0); };
-    auto set4 = [set = std::move(set)](Vector4 v) { set(v.x); };
-    return Generic(target, get4, set4, {to, 0, 0, 0}, seconds);
+    return Generic(target, std::move(get), std::move(set), {to, 0, 0, 0}, seconds);
 }
 
 Tween Tween::To(Ref<Object> target, std::function<Vector3()> get, std::function<void(Vector3)> set,
                 Vector3 to, float seconds) {
     if (!HasAccessors(get, set)) return {};
-    auto get4 = [get = std::move(get)] { return Vector4(get(), 0); };
-    auto set4 = [set = std::move(set)](Vector4 v) { set(Vector3(v)); };
-    return Generic(target, get4, set4, {to, 0}, seconds);
+    return Generic(target, std::move(get), std::move(set), {to, 0}, seconds);
 }
 
 Tween Tween::To(Ref<Object> target, std::function<Color()> get, std::function<void(Color)> set, Color to,
                 float seconds) {
     if (!HasAccessors(get, set)) return {};
-    auto get4 = [get = std::move(get)] { return AsValue(get()); };
-    auto set4 = [set = std::move(set)](Vector4 v) { set(Color{v.x, v.y, v.z, v.w}); };
-    return Generic(target, get4, set4, AsValue(to), seconds);
+    return Generic(target, std::move(get), std::move(set), AsValue(to), seconds);
 }
 
 Tween Tween::Value(float from, float to, float seconds, std::function<void(float)> onUpdate) {
-    auto set4 = [set = std::move(onUpdate)](Vector4 v) {
-        if (set) set(v.x);
-    };
-    Tween tween = Generic({}, nullptr, set4, {to, 0, 0, 0}, seconds);
+    Tween tween = Generic<float>({}, nullptr, std::move(onUpdate), {to, 0, 0, 0}, seconds);
     if (TweenSlot* s = tween.Slot()) s->from = {from, 0, 0, 0};
     return tween;
 }

@@ -37,6 +37,10 @@
 // was given (none: it lives until done); SetTarget names another. A tween whose target
 // is destroyed stops silently: no OnComplete. Callbacks may create, kill or complete any
 // tween and destroy any object, their own target included.
+//
+// Storage: an ended tween's storage is reused by later ones, and a getter, setter or
+// callback is kept as given, so tweens made again and again allocate nothing once warm
+// as long as their functions capture little (a Ref, a pointer or two).
 #include <cstdint>
 #include <functional>
 
@@ -125,8 +129,9 @@ private:
     Tween(uint32_t slot, uint32_t generation) : _slot(slot), _generation(generation) {}
     static Tween OnTransform(Transform& target, detail::TweenKind kind, Vector4 to, float seconds,
                              int axis = -1);
-    static Tween Generic(Ref<Object> lifetimeTarget, std::function<Vector4()> get,
-                         std::function<void(Vector4)> set, Vector4 to, float seconds);
+    template <typename T>
+    static Tween Generic(Ref<Object> lifetimeTarget, std::function<T()> get, std::function<void(T)> set,
+                         Vector4 to, float seconds);
 
     uint32_t _slot = 0;
     uint32_t _generation = 0;  // 0 names nothing

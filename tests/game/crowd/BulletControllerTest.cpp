@@ -197,6 +197,53 @@ TEST_F(Bullet, TheDeathPuffSoundsUnlessMutedAndGoesAfterASecond) {
     EXPECT_EQ(Made(Puff), 1);
 }
 
+// The pool may take an object back before its own DeleteSelf (a whole pool parked at
+// once). Nothing of that use may reach the next: not its rise, not its delayed call,
+// which would lower a count the next use raised or cut that use short, not its sound.
+TEST_F(Bullet, PooledEffectsTakenBackEarlyLeaveNothingForTheirNextUse) {
+    struct Case {
+        const char* path;
+        int type;
+        int LevelManger::*count;  // raised by whoever asked for it, lowered by its DeleteSelf
+        float minimumSeconds;     // the shortest time a use stays out
+    };
+    const Case cases[] = {{Tips, 40, &LevelManger::TipsNumber, 0.5f},
+                          {ShotSound, 41, &LevelManger::BulletNumberAudio, 0.5f},
+                          {Puff, 0, nullptr, DleEffect::ShowSeconds}};
+    PoolControl& pool = *PoolControl::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        audio->IsCloseAudio = false;
+        if (c.count) level->*c.count = 1;  // raised for the first use
+        GameObject* first = pool.Spawn(c.path, *muzzle, c.type);
+        ASSERT_NE(first, nullptr);
+        Frames(5);
+        pool.UnSpwan(first);
+        auto* puff = first->GetComponent<DleEffect>();
+        if (puff) {
+            EXPECT_FALSE(puff->dleAudio->ActiveSelf()) << "its sound goes off with it";
+        }
+        Frames(5);
+        EXPECT_NEAR(first->GetTransform().Position().y, 0, 1e-4f) << "nothing moves it while parked";
+
+        audio->IsCloseAudio = true;
+        if (c.count) level->*c.count = 2;  // and for the second
+        GameObject* second = pool.Spawn(c.path, *muzzle, c.type);
+        ASSERT_EQ(second, first) << "the parked object is handed out again";
+        if (puff) {
+            EXPECT_FALSE(puff->dleAudio->ActiveSelf()) << "muted now, so its sound stays off";
+        }
+        // Past the time the first use's DeleteSelf was due (the puff's always, the others' often).
+        Frames(int(c.minimumSeconds * 50) - 2);
+        EXPECT_TRUE(second->ActiveSelf()) << "the new use runs its whole course";
+        Frames(80);
+        EXPECT_FALSE(second->ActiveSelf());
+        if (c.count) {
+            EXPECT_EQ(level->*c.count, 1) << "lowered once, by the use that ended";
+        }
+    }
+}
+
 TEST_F(Bullet, BulletsOfAHiddenParentGoBackAndThoseFiredWhileHiddenAgeOnceShown) {
     GameObject& parent = game->BulletPar->GetGameObject();
     GameObject& early = Fire();

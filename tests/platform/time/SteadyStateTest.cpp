@@ -81,3 +81,31 @@ TEST(RoutineRunner, SteadyFramesAllocateNothing) {
     EXPECT_EQ(driver.routines.Count(), 2000u);
     EXPECT_GT(calls, 300 * 3);
 }
+
+// Pooled objects ask for one delayed call at a time: each use schedules one, which either
+// runs or is cancelled when the object is taken back early. Neither may allocate once
+// the queue has seen as many calls at once as it will.
+TEST(InvokeQueue, OneOffCallsAndCancelsAllocateNothingOnceWarm) {
+    if (!VELKARN_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    FrameDriver driver;
+    std::vector<char> owners(400);
+    int calls = 0;
+    int frame = 0;
+    // Every frame each of a few owners schedules its next call; every third one is cancelled
+    // before it is due, and cancelled again when it has none, as a parked object is.
+    driver.onUpdate = [&] {
+        for (int i = 0; i < 4; ++i) {
+            const char* owner = &owners[size_t((frame * 4 + i) % 400)];
+            driver.invokes.Invoke(
+                owner, "DeleteSelf", [&calls] { ++calls; }, 0.5f + 0.25f * float(i));
+            if ((frame + i) % 3 == 0) driver.invokes.CancelInvoke(owner, "DeleteSelf");
+            driver.invokes.CancelInvoke(&owners[size_t((frame * 4 + i + 200) % 400)], "DeleteSelf");
+        }
+        ++frame;
+    };
+    driver.Frames(600, 0.02f);
+    long long before = allocations;
+    driver.Frames(600, 0.02f);
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_GT(calls, 600);
+}

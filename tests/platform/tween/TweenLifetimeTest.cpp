@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "TweenWorld.h"
 #include "platform/time/Time.h"
 
@@ -130,6 +132,52 @@ TEST(Tween, CallbacksMayEndTheirOwnOrOtherTweens) {
     EXPECT_FLOAT_EQ(t.LocalPosition().x, 2.5f);  // two frames of 1/8 s
     EXPECT_EQ(otherCompletions, 1);
     EXPECT_EQ(t.LocalPosition().y, 3);
+}
+
+// An ended tween's storage is handed to the next tween made. By then the old tween's
+// functions must be gone, with whatever they held, and nothing of them may run for the
+// new one, whatever kind of value it moves.
+TEST(Tween, AnEndedTweenLetsGoOfItsFunctionsBeforeItsStorageIsReused) {
+    enum class End { PlaysOut, Killed, Completed, TargetDestroyed };
+    for (End end : {End::PlaysOut, End::Killed, End::Completed, End::TargetDestroyed}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        TweenWorld world;
+        GameObject& holder = world.Object("Holder");
+        Gauge& gauge = holder.AddComponent<Gauge>();
+        auto held = std::make_shared<int>(0);
+        std::weak_ptr<int> watch = held;
+        int oldWrites = 0;
+        Color shown = Color::White;
+        Tween old = Tween::To(
+                        &gauge, [held, &shown] { return shown; },
+                        [held, &shown, &oldWrites](Color c) {
+                            shown = c;
+                            ++oldWrites;
+                        },
+                        Color::Clear, 0.25f)
+                        .OnUpdate([held] {})
+                        .OnComplete([held] {});
+        held.reset();
+        world.Run(0.125f);
+        switch (end) {
+            case End::PlaysOut: world.Run(0.125f); break;
+            case End::Killed: old.Kill(); break;
+            case End::Completed: old.Complete(); break;
+            case End::TargetDestroyed: DestroyImmediate(holder); break;
+        }
+        world.Run(0.125f);
+        EXPECT_FALSE(old.IsActive());
+        EXPECT_TRUE(watch.expired()) << "what its functions held is let go once it ends";
+
+        int writesSoFar = oldWrites;
+        float counted = 0;
+        Tween next = Tween::Value(0, 8, 1, [&counted](float v) { counted = v; }).SetEase(Ease::Linear);
+        old.Kill();  // an old handle stays inert, even with its storage in use again
+        world.Run(0.5f);
+        EXPECT_EQ(oldWrites, writesSoFar) << "the old setter is never called again";
+        EXPECT_FLOAT_EQ(counted, 4);
+        EXPECT_TRUE(next.IsPlaying());
+    }
 }
 
 TEST(Tween, AnEngineGoingDownWithTweensRunningIsClean) {

@@ -119,6 +119,28 @@ TEST(Tween, ValuesAtFramesFollowTheirCurves) {
     }
 }
 
+// A generic tween carries its value in four floats: each channel must go to its own
+// place and come back unchanged, however the value type packs them.
+TEST(Tween, GenericTweensMoveEveryChannelOfTheirValue) {
+    TweenWorld world;
+    Color colour{0.2f, 0.4f, 0.6f, 0.8f};
+    Vector3 vector{1, 2, 3};
+    Tween::To(
+        nullptr, [&] { return colour; }, [&](Color c) { colour = c; }, Color{1, 0, 0.4f, 0}, 1)
+        .SetEase(Ease::Linear);
+    Tween::To(
+        nullptr, [&] { return vector; }, [&](Vector3 v) { vector = v; }, Vector3{-1, 10, 3}, 1)
+        .SetEase(Ease::Linear);
+    world.Frames(30);
+    const float colourHalf[] = {0.6f, 0.2f, 0.5f, 0.4f};
+    const float colourGot[] = {colour.r, colour.g, colour.b, colour.a};
+    for (int channel = 0; channel < 4; ++channel)
+        EXPECT_NEAR(colourGot[channel], colourHalf[channel], 1e-4f) << "colour channel " << channel;
+    const Vector3 vectorHalf{0, 6, 3};
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(vector[axis], vectorHalf[axis], 1e-4f) << "axis " << axis;
+}
+
 TEST(Tween, MadeDuringAFrameFirstMovesInTheNext) {
     struct Launcher : Behaviour {
         void Update() override {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/sdl/detail/VoiceMixer.h"
+#include "platform/audio/detail/VoiceMixer.h"
 
 class SdlAudioDevice : public AudioDevice {
 public:

@@ -2,9 +2,20 @@
 
 namespace detail {
 
+namespace {
+constexpr size_t MinEmptyListsToSweep = 4096;
+}
+
 void OwnerIndex::Add(const void* owner, uint32_t slot) {
     if (_links.size() <= slot) _links.resize(slot + 1);
-    List& list = _lists[owner];
+    auto found = _lists.find(owner);
+    if (found == _lists.end()) {
+        SweepEmptyLists();
+        found = _lists.try_emplace(owner).first;
+    } else if (found->second.count == 0) {
+        --_emptyLists;
+    }
+    List& list = found->second;
     _links[slot] = {list.last, None};
     if (list.last != None)
         _links[list.last].next = slot;
@@ -28,7 +39,20 @@ void OwnerIndex::Remove(const void* owner, uint32_t slot) {
     else
         list.last = link.prev;
     _links[slot] = {};
-    if (--list.count == 0) _lists.erase(found);
+    if (--list.count == 0) ++_emptyLists;
+}
+
+void OwnerIndex::Forget(const void* owner) {
+    auto found = _lists.find(owner);
+    if (found == _lists.end() || found->second.count != 0) return;
+    _lists.erase(found);
+    --_emptyLists;
+}
+
+void OwnerIndex::SweepEmptyLists() {
+    if (_emptyLists < MinEmptyListsToSweep || _emptyLists < 4 * (_lists.size() - _emptyLists)) return;
+    std::erase_if(_lists, [](const auto& entry) { return entry.second.count == 0; });
+    _emptyLists = 0;
 }
 
 size_t OwnerIndex::CountFor(const void* owner) const {

@@ -8,11 +8,16 @@ namespace detail {
 
 // Which slots belong to which owner, as one linked list per owner threaded through the
 // slots, so stopping or counting one owner's work never scans everyone else's.
-// Slots keep the order they were added in.
+// Slots keep the order they were added in. An owner's list outlives its last slot, so
+// that an owner which comes back (a pooled object's next delayed call) allocates
+// nothing, until Forget (the owner is going); lists left empty by owners that were never
+// forgotten are swept out once there are thousands.
 class OwnerIndex {
 public:
     void Add(const void* owner, uint32_t slot);
     void Remove(const void* owner, uint32_t slot);
+    // Drops the owner's list if it holds no slot.
+    void Forget(const void* owner);
     size_t CountFor(const void* owner) const;
 
     // Appends the owner's slots, oldest first, to `out`.
@@ -39,8 +44,11 @@ private:
         size_t count = 0;
     };
 
+    void SweepEmptyLists();
+
     std::vector<Link> _links;
     std::unordered_map<const void*, List> _lists;
+    size_t _emptyLists = 0;
 };
 
 }  // namespace detail

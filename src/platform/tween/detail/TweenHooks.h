@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/tween/detail/SequenceItem.h"
+#include "platform/tween/detail/TweenAccess.h"
 
 namespace detail {
 
@@ -13,16 +14,14 @@ namespace detail {
 struct TweenHooks {
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
-    std::function<glm::vec4()> get;
-    std::function<void(glm::vec4)> set;
+    TweenAccess access;  // a generic tween's getter and setter
     std::vector<SequenceItem> items;
     double joinAt = 0;  // where the next Join places its tween: the start of the last Append
 
     void Clear() {
         onComplete = nullptr;
         onUpdate = nullptr;
-        get = nullptr;
-        set = nullptr;
+        access.Clear();
         items.clear();
         joinAt = 0;
     }

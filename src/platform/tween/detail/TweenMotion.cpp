@@ -41,10 +41,7 @@ glm::vec4 Read(TweenStore& store, uint32_t slot) {
         case TweenKind::LocalScale: return {t->LocalScale(), 0};
         case TweenKind::Rotation: return RotationValue(s, t->Rotation());
         case TweenKind::LocalRotation: return RotationValue(s, t->LocalRotation());
-        case TweenKind::Custom: {
-            auto& get = store.Hooks(slot).get;
-            return get ? get() : glm::vec4(0);
-        }
+        case TweenKind::Custom: return store.Hooks(slot).access.Get();
         case TweenKind::Value: return s.from;
         default: return glm::vec4(0);
     }
@@ -69,11 +66,7 @@ void Write(TweenStore& store, uint32_t slot, glm::vec4 v) {
         case TweenKind::Rotation: t->SetRotation(RotationFrom(s, v)); break;
         case TweenKind::LocalRotation: t->SetLocalRotation(RotationFrom(s, v)); break;
         case TweenKind::Custom:
-        case TweenKind::Value: {
-            auto& set = store.Hooks(slot).set;
-            if (set) set(v);
-            break;
-        }
+        case TweenKind::Value: store.Hooks(slot).access.Set(v); break;
         default: break;
     }
 }

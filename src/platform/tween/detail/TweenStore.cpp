@@ -12,6 +12,7 @@ uint32_t TweenStore::Allocate(TweenKind kind, long long frame) {
         slot = static_cast<uint32_t>(_slots.size());
         _slots.emplace_back();
         _hooks.emplace_back();
+        ReserveForSlots();
     }
     TweenSlot& s = _slots[slot];
     s.kind = kind;
@@ -74,6 +75,17 @@ void TweenStore::Flush() {
     _ended.clear();
 }
 
+// The lists that name slots grow only with the slots, so that a new peak of tweens ending
+// at once, or waiting to be reused, never allocates in the middle of a frame. Each slot is
+// in the order once and ended once; the free list also keeps up to half its length of
+// used entries, and 256 more, before it drops them (TakeFree).
+void TweenStore::ReserveForSlots() {
+    size_t slots = _slots.capacity();
+    _order.reserve(slots);
+    _ended.reserve(slots);
+    _free.reserve(2 * slots + FreeFrontKept);
+}
+
 void TweenStore::Release(uint32_t slot) {
     TweenSlot& s = _slots[slot];
     uint32_t ended = s.generation;
@@ -90,7 +102,7 @@ uint32_t TweenStore::TakeFree() {
     if (_freeHead >= _free.size()) return NoSlot;
     uint32_t slot = _free[_freeHead++];
     // Drop the used front now and then; erasing moves the rest down without allocating.
-    if (_freeHead > 256 && _freeHead * 2 > _free.size()) {
+    if (_freeHead > FreeFrontKept && _freeHead * 2 > _free.size()) {
         _free.erase(_free.begin(), _free.begin() + static_cast<std::ptrdiff_t>(_freeHead));
         _freeHead = 0;
     }

@@ -45,6 +45,9 @@ public:
     void Flush();
 
 private:
+    static constexpr size_t FreeFrontKept = 256;
+
+    void ReserveForSlots();
     void Release(uint32_t slot);
     uint32_t TakeFree();
 

@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/RichText.h"
 #include "platform/render/gl/Font.h"
 #include "platform/render/gl/GlRenderBackend.h"
 #include "platform/render/gl/detail/GlGlyphAtlas.h"
@@ -14,55 +13,12 @@
 #include "platform/render/gl/detail/GlyphWriter.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiDrawList.h"
-#include "platform/ui/detail/Utf8.h"
 
 namespace detail {
 
 namespace {
 
 constexpr float ItalicSlant = 0.2f;
-
-// One styled piece of a label line.
-struct LabelPiece {
-    std::u32string text;
-    GlyphStyle style;
-    float scale = 0;  // world units per font pixel
-};
-
-struct LabelLine {
-    std::vector<LabelPiece> pieces;
-    float width = 0;   // world units
-    float height = 0;  // world units, the tallest piece's line
-};
-
-// The label's runs cut into lines at '\n', each piece measured.
-std::vector<LabelLine> LayOut(const TextDraw& label, const Font& font) {
-    std::vector<LabelLine> lines(1);
-    float baseEdge = label.outline ? OutlineEdge(label.outlineWidth) : -1;
-    for (const TextRun& run : RichText::Parse(label.text, label.color, label.fontSize)) {
-        std::u32string text = DecodeUtf8(run.text);
-        float lineHeight = run.size / 10;
-        float scale = lineHeight / font.LineHeight();
-        GlyphStyle style{run.color, label.outlineColor, FillEdge(run.bold), baseEdge,
-                         run.italic ? ItalicSlant : 0};
-        size_t start = 0;
-        while (start <= text.size()) {
-            size_t end = text.find(U'\n', start);
-            std::u32string_view part = std::u32string_view(text).substr(
-                start, end == std::u32string::npos ? std::u32string::npos : end - start);
-            LabelLine& line = lines.back();
-            float width = 0;
-            for (char32_t c : part) width += font.Advance(c) * scale;
-            line.pieces.push_back({std::u32string(part), style, scale});
-            line.width += width;
-            line.height = std::max(line.height, lineHeight);
-            if (end == std::u32string::npos) break;
-            lines.emplace_back();
-            start = end + 1;
-        }
-    }
-    return lines;
-}
 
 }  // namespace
 
@@ -110,6 +66,7 @@ void GlShapePass::DrawLabels(const DrawList& list, const Matrix4& viewProjection
     glPolygonOffset(-1, -4);
     Flush(viewProjection, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    _layouts.EndPass();
 }
 
 void GlShapePass::AddLabel(const TextDraw& label, const CameraView& camera) {
@@ -122,17 +79,22 @@ void GlShapePass::AddLabel(const TextDraw& label, const CameraView& camera) {
         right = Vector3{view[0][0], view[1][0], view[2][0]} * glm::length(Vector3{m[0]});
         up = Vector3{view[0][1], view[1][1], view[2][1]} * glm::length(Vector3{m[1]});
     }
-    std::vector<LabelLine> lines = LayOut(label, font);
-    float total = 0;
-    for (const LabelLine& line : lines) total += line.height;
-    float top = total / 2;  // the block is centred on the object vertically
+    const LabelLayout& layout = _layouts.Get(label.text, label.color, label.fontSize, font);
+    float top = layout.height / 2;  // the block is centred on the object vertically
+    float outlineEdge = label.outline ? OutlineEdge(label.outlineWidth) : -1;
+    std::u32string_view glyphs = layout.glyphs;
     GlyphWriter writer(_atlas, _batch);
-    for (const LabelLine& line : lines) {
+    for (const LabelLine& line : layout.lines) {
         float start = label.alignment == 1 ? -line.width / 2 : label.alignment == 2 ? -line.width : 0;
         float baseline = top - line.height * (font.Ascender() / font.LineHeight());
         Vector3 pen = origin + right * start + up * baseline;
-        for (const LabelPiece& piece : line.pieces)
-            pen = writer.Write(piece.text, pen, right * piece.scale, up * piece.scale, piece.style);
+        for (size_t i = line.firstPiece; i < line.endPiece; ++i) {
+            const LabelPiece& piece = layout.pieces[i];
+            GlyphStyle style{piece.color, label.outlineColor, FillEdge(piece.bold), outlineEdge,
+                             piece.italic ? ItalicSlant : 0};
+            pen = writer.Write(glyphs.substr(piece.begin, piece.end - piece.begin), pen, right * piece.scale,
+                               up * piece.scale, style);
+        }
         top -= line.height;
     }
 }
@@ -151,6 +113,7 @@ void GlShapePass::DrawUi(const UiDrawList& ui, int width, int height, GlFrameSta
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     Flush(glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f), stats);
+    _layouts.EndPass();
 }
 
 void GlShapePass::AddImage(const UiDrawItem& item) {
@@ -190,13 +153,12 @@ void GlShapePass::AddImage(const UiDrawItem& item) {
         radius = sprite->cornerRadius * (sliced ? item.pixelsPerUnit : stretch);
     }
     Vector4 shape{float(kind), shown.x, shown.y, radius};
-    std::vector<ShapeVertex> polygon;
-    polygon.reserve(item.shape.size());
+    _polygon.clear();
     for (Vector2 p : item.shape) {
         Vector2 at = low + p * (high - low);
-        polygon.push_back({origin + across * at.x + upward * at.y, p, item.color, shape, Color::Clear});
+        _polygon.push_back({origin + across * at.x + upward * at.y, p, item.color, shape, Color::Clear});
     }
-    _batch.Fan(polygon);
+    _batch.Fan(_polygon);
 }
 
 void GlShapePass::AddText(const UiDrawItem& item) {
@@ -216,7 +178,7 @@ void GlShapePass::AddText(const UiDrawItem& item) {
     for (const UiTextLine& line : item.lines) {
         Vector3 topLeft = origin + (right * line.position.x + up * line.position.y) * unit;
         Vector3 pen = topLeft - up * (font.Ascender() * pixel);
-        writer.Write(DecodeUtf8(line.text), pen, right * pixel, up * pixel, style);
+        writer.Write(_layouts.Decode(line.text), pen, right * pixel, up * pixel, style);
     }
 }
 

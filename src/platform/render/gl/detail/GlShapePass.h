@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/render/gl/detail/GlLabelLayouts.h"
 #include "platform/render/gl/detail/GlProgram.h"
 #include "platform/render/gl/detail/GlShapeBatch.h"
 
@@ -39,6 +41,8 @@ private:
     GlGlyphAtlas& _atlas;
     GlShapeBatch _batch;
     GlProgram _program;
+    GlLabelLayouts _layouts;
+    std::vector<ShapeVertex> _polygon;  // an image's outline, kept for the next one
 };
 
 }  // namespace detail

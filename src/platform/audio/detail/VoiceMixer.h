@@ -1,15 +1,19 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
 
 namespace detail {
 
-// The voices a sound card plays and the sum of them, with no device of its own: the
-// device's callback asks it for the next block of samples, the main thread steers the
-// voices. It does no locking; its owner serialises the two (SdlAudioDevice holds the
-// device lock around every call). Mix never allocates or frees: voices that end are only
-// marked, and the main thread drops them (and their clips) in Reap.
+// The voices of a device and the sum of them, with no device of its own. The sound card's
+// callback asks it for the next block of samples (Mix); the null device only moves it on
+// by the frames a card would have played (Skip). Both go through one step that decides
+// where a voice is, when it loops and when it ends, so headless runs time sound as the
+// desktop plays it. It does no locking; its owner serialises the audio thread and the
+// main thread (SdlAudioDevice holds the device lock around every call). Mix and Skip
+// never allocate or free: voices that end are only marked, and the main thread drops
+// them (and their clips) in Reap.
 class VoiceMixer {
 public:
     struct Voice {
@@ -20,7 +24,7 @@ public:
         bool ended = false;
     };
 
-    // `blockFrames`: the most frames one inner pass sums; larger requests are done in turns.
+    // `blockFrames`: the most frames one inner pass of Mix sums; larger requests are done in turns.
     VoiceMixer(int outputRate, int blockFrames);
 
     VoiceId Start(const VoiceSettings& settings);
@@ -32,11 +36,18 @@ public:
     void Seek(VoiceId voice, float seconds);
     bool IsAlive(VoiceId voice) const;
     float Position(VoiceId voice) const;
+    // The live voice, or nullptr once it has ended or been stopped.
+    const Voice* Find(VoiceId voice) const;
     void SetListener(float volume, bool paused);
+    float ListenerVolume() const { return _listenerVolume; }
+    bool ListenerPaused() const { return _listenerPaused; }
 
     // Writes `frames` frames of `channels` interleaved samples (the same mono signal in
     // each channel), replacing what was in `out`, and moves the voices on.
     void Mix(float* out, int frames, int channels);
+    // Moves the voices on by `frames` output frames exactly as Mix would, without making
+    // a sample.
+    void Skip(int64_t frames);
     // Forgets the voices that have ended.
     void Reap();
     // Voices not yet dropped, ended ones included.
@@ -45,10 +56,9 @@ public:
 
 private:
     Voice* Find(VoiceId voice);
-    const Voice* Find(VoiceId voice) const;
     bool Audible(const Voice& voice) const;
-    // Adds the voice into `mono` and moves it on.
-    void MixVoice(Voice& voice, float* mono, int frames) const;
+    // Moves the voice on by `frames`, adding what it sounds into `mono` unless that is null.
+    void Play(Voice& voice, float* mono, int64_t frames) const;
 
     std::vector<Voice> _voices;
     std::vector<float> _mono;  // one block of the sum, before it is spread over the channels

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio/sdl/detail/VoiceMixer.h"
+#include "platform/audio/detail/VoiceMixer.h"
 
 using detail::VoiceMixer;
 

@@ -1,4 +1,4 @@
-#include "platform/audio/sdl/detail/VoiceMixer.h"
+#include "platform/audio/detail/VoiceMixer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +20,21 @@ float SampleAt(const std::vector<float>& samples, double position, bool loop) {
     size_t nextIndex = index + 1;
     float next = nextIndex < samples.size() ? samples[nextIndex] : (loop ? samples[0] : 0.0f);
     return here + (next - here) * between;
+}
+
+// How many of the next `most` frames a voice at `position` (below `length`) plays before
+// it is at or past `length`: the first count of steps that takes it there, or `most` when
+// none does. Worked out with the very sum the voice is moved on by, so that every frame
+// counted reads a sample inside the clip and the last one lands on the end.
+int64_t FramesBeforeEnd(double position, double step, double length, int64_t most) {
+    if (step <= 0) return most;
+    double estimate = std::ceil((length - position) / step);
+    if (!(estimate <= double(most))) return most;
+    int64_t frames = std::max<int64_t>(static_cast<int64_t>(estimate), 1);
+    // The division rounds, so the estimate can be one off either way.
+    while (frames > 1 && position + double(frames - 1) * step >= length) --frames;
+    while (frames < most && position + double(frames) * step < length) ++frames;
+    return frames;
 }
 
 }  // namespace
@@ -91,23 +106,29 @@ bool VoiceMixer::Audible(const Voice& voice) const {
     return !voice.ended && !voice.paused && !(_listenerPaused && !voice.settings.ignoreListenerPause);
 }
 
-void VoiceMixer::MixVoice(Voice& voice, float* mono, int frames) const {
+void VoiceMixer::Play(Voice& voice, float* mono, int64_t frames) const {
     const std::vector<float>& samples = voice.settings.clip->Samples();
     double length = double(samples.size());
     double step = double(std::max(voice.settings.pitch, 0.0f)) * AudioClip::SampleRate / _outputRate;
     float gain = voice.settings.volume * _listenerVolume;
-    for (int i = 0; i < frames; ++i) {
+    bool loop = voice.settings.loop;
+    for (int64_t done = 0;;) {
         if (voice.position >= length) {
-            if (!voice.settings.loop) break;
+            // Ended as soon as its last sample is out, not one block later.
+            if (!loop) {
+                voice.position = length;
+                voice.ended = true;
+                return;
+            }
             voice.position = std::fmod(voice.position, length);
         }
-        mono[i] += SampleAt(samples, voice.position, voice.settings.loop) * gain;
-        voice.position += step;
-    }
-    // Ended as soon as its last sample is out, not one block later.
-    if (!voice.settings.loop && voice.position >= length) {
-        voice.position = length;
-        voice.ended = true;
+        if (done >= frames) return;
+        int64_t span = FramesBeforeEnd(voice.position, step, length, frames - done);
+        if (mono)
+            for (int64_t i = 0; i < span; ++i)
+                mono[done + i] += SampleAt(samples, voice.position + double(i) * step, loop) * gain;
+        voice.position += double(span) * step;
+        done += span;
     }
 }
 
@@ -117,13 +138,19 @@ void VoiceMixer::Mix(float* out, int frames, int channels) {
         int count = std::min(block, frames - done);
         std::fill_n(_mono.begin(), count, 0.0f);
         for (Voice& voice : _voices)
-            if (Audible(voice)) MixVoice(voice, _mono.data(), count);
+            if (Audible(voice)) Play(voice, _mono.data(), count);
         float* to = out + size_t(done) * size_t(channels);
         for (int i = 0; i < count; ++i) {
             float sample = std::clamp(_mono[size_t(i)], -1.0f, 1.0f);
             for (int c = 0; c < channels; ++c) *to++ = sample;
         }
     }
+}
+
+void VoiceMixer::Skip(int64_t frames) {
+    if (frames <= 0) return;
+    for (Voice& voice : _voices)
+        if (Audible(voice)) Play(voice, nullptr, frames);
 }
 
 void VoiceMixer::Reap() {
