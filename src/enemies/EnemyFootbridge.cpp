@@ -1,6 +1,7 @@
 #include "enemies/EnemyFootbridge.h"
 
 #include "crowd/PlayerManger.h"
+#include "enemies/Enemy.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -19,6 +20,11 @@ void EnemyFootbridge::Describe(FieldVisitor& v) {
 }
 
 void EnemyFootbridge::Update() {
+    // Shot down (its Enemy died): it lies where it fell instead of running on.
+    if (const Enemy* unit = GetComponent<Enemy>(); unit && unit->IsDead()) {
+        Stop();
+        return;
+    }
     Transform& self = GetTransform();
     if (IsAttack) {
         IsTiao = true;

@@ -147,6 +147,7 @@ void LevelBuild::WalkSegments() {
                 Fail(item.line, "lane " + Number(item.lane) + " is off the road (-" +
                                     Number(TrackGeometry::RoadWidth / 2) + " to " +
                                     Number(TrackGeometry::RoadWidth / 2) + ")");
+            CheckClearOfTurn(item, afterTurn);
         }
         if (i == 0) _startLine = _startLine == 1 ? segment.line : _startLine;
         BuildRoad(i, start, heading, previousTurn);
@@ -162,6 +163,14 @@ void LevelBuild::WalkSegments() {
         previousTurn = TrackGeometry::Fold(next - heading) > 0 ? 1 : -1;
         heading = next;
     }
+}
+
+void LevelBuild::CheckClearOfTurn(const TrackItem& item, bool afterTurn) const {
+    const LevelKind* kind = _kinds.Find(item.kind);
+    if (!afterTurn || !kind || item.at >= kind->clearAfterTurn) return;
+    Fail(item.line, "a " + item.kind + " at " + Number(item.at) + " blocks the turn before it (it reaches " +
+                        Number(kind->clearAfterTurn) + " back): place it at " + Number(kind->clearAfterTurn) +
+                        " or later on this segment");
 }
 
 void LevelBuild::BuildRoad(size_t index, Vector3 start, float heading, int previousTurn) {

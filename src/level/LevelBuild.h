@@ -35,6 +35,7 @@ private:
     [[noreturn]] void Fail(int line, const std::string& problem) const;
     void ReadValues();
     void WalkSegments();
+    void CheckClearOfTurn(const TrackItem& item, bool afterTurn) const;
     void BuildRoad(size_t index, Vector3 start, float heading, int previousTurn);
     void PlaceFloors(const TrackSegment& segment, Vector3 start, float heading, float end);
     void Place(const TrackItem& item, Vector3 start, float heading);

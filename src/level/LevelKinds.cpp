@@ -45,6 +45,14 @@ public:
         return found->get<bool>();
     }
 
+    float Distance(const json& entry, const char* key) const {
+        auto found = entry.find(key);
+        if (found == entry.end()) return 0;
+        if (!found->is_number() || found->get<float>() < 0)
+            Fail(std::string("\"") + key + "\" must be a distance of 0 or more, got " + found->dump());
+        return found->get<float>();
+    }
+
     KindArg Arg(const json& entry) const {
         Keys(entry, {"name", "type", "values", "default"});
         KindArg arg{Text(entry, "name", true), Text(entry, "type", true), {}, false, {}};
@@ -113,7 +121,7 @@ LevelKinds LevelKinds::Parse(const json& json, const std::string& shownFile) {
     for (const auto& [name, entry] : kinds->items()) {
         EntryReader reader(shownFile, "kind '" + name + "'");
         reader.Keys(entry, {"template", "name", "under", "wire", "wireObject", "required", "args", "set",
-                            "append", "//"});
+                            "append", "clearAfterTurn", "//"});
         LevelKind kind;
         kind.name = name;
         kind.templatePath = reader.Text(entry, "template", true);
@@ -122,6 +130,7 @@ LevelKinds LevelKinds::Parse(const json& json, const std::string& shownFile) {
         kind.wire = reader.Text(entry, "wire");
         kind.wireObject = reader.Text(entry, "wireObject");
         kind.required = reader.Flag(entry, "required");
+        kind.clearAfterTurn = reader.Distance(entry, "clearAfterTurn");
         if (auto args = entry.find("args"); args != entry.end()) {
             if (!args->is_array()) reader.Fail("\"args\" must be a list");
             for (const auto& arg : *args) kind.args.push_back(reader.Arg(arg));

@@ -33,6 +33,7 @@ struct LevelKind {
     std::string wire;          // the LevelManger field that refers to it (one per level)
     std::string wireObject;    // what the field refers to inside the instance ("" its root)
     bool required = false;     // every level must place one
+    float clearAfterTurn = 0;  // road it needs behind it after a turn (its walls reach back)
     std::vector<KindArg> args;
     std::vector<KindField> set;
     std::vector<KindField> append;  // one list entry per item on the group's template instance

@@ -78,6 +78,39 @@ class Footbridge : public EnemyContact {
 protected:
     GameObject& Waiting(Vector3 at) { return Spawn("Velkarn/Enemy/EnemyFootbridge", at, 180); }
     static EnemyFootbridge& Of(GameObject& enemy) { return *enemy.GetComponent<EnemyFootbridge>(); }
+
+    // The first enemy of the footbridge obstacle as the level places it, or the enemy's
+    // own template; either way facing -z at `at`.
+    GameObject& BridgeEnemy(bool onTheBridge, Vector3 at) {
+        if (!onTheBridge) return Waiting(at);
+        // Far beyond: the crowd of a test never wakes the bridge's other enemies.
+        GameObject& bridge = Spawn("Velkarn/Obstacle/Footbridge", at + Vector3{0, 0, 40});
+        GameObject& enemy = bridge.GetTransform().Find("Enemies/0")->GetGameObject();
+        enemy.GetTransform().SetPosition(at);
+        return enemy;
+    }
+
+    // A block of `rows` x 3 stickmen, 0.8 apart, its front row at z = 0, walking to +z at
+    // the crowd's 4 units a second.
+    std::vector<Ref<GameObject>> Crowd(int rows) {
+        std::vector<Ref<GameObject>> crowd;
+        for (int row = 0; row < rows; ++row)
+            for (int column = -1; column <= 1; ++column)
+                crowd.push_back(Join({0.8f * float(column), 0, -0.8f * float(row)}));
+        return crowd;
+    }
+    void Walk(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Transform& block = *formation->ParentObj;
+            block.SetPosition(block.Position() + Vector3{0, 0, 4 * 0.02f});
+            Frames(1);
+        }
+    }
+    int Dead(const std::vector<Ref<GameObject>>& crowd) const {
+        int dead = 0;
+        for (const Ref<GameObject>& stickman : crowd) dead += !InTeam(stickman);
+        return dead;
+    }
 };
 
 TEST_F(Footbridge, WaitsThenJumpsThenRunsForward) {
@@ -125,6 +158,60 @@ TEST_F(Footbridge, StopsAtAStickmanOrALayerElevenObjectAndGoesASecondLater) {
         Frames(50);
         EXPECT_FALSE(alive) << "gone 1 s after the touch";
         if (wall) Destroy(*wall);
+        Frames(20);
+        game->TeammateList.clear();
+    }
+}
+
+// A footbridge enemy takes the crowd's bullets as every enemy does: the bullet stops at it
+// and goes back to the pool, its hit points go down, and enough of them kill it on its
+// run, where it stays until it is gone. Both the enemy's own template and those on the
+// bridge.
+TEST_F(Footbridge, EnemiesAreShotDownLikeEveryEnemy) {
+    for (bool onTheBridge : {false, true}) {
+        SCOPED_TRACE(onTheBridge ? "on the bridge" : "own template");
+        GameObject& enemy = BridgeEnemy(onTheBridge, {0, 0, 6});
+        ASSERT_TRUE(enemy.CompareTag("Enemy")) << "bullets stop at what is tagged Enemy";
+        Enemy* unit = enemy.GetComponent<Enemy>();
+        ASSERT_NE(unit, nullptr) << "its hit points and death are the enemy's";
+        Ref<GameObject> alive = enemy;
+        Of(enemy).IsAttack = true;
+        Frames(20);
+        ASSERT_TRUE(Of(enemy).IsMove);
+        float hp = unit->Hp;
+        ASSERT_GT(hp, 10);
+        ShootAndWait(enemy, 10);
+        EXPECT_FLOAT_EQ(unit->Hp, hp - 10);
+        EXPECT_EQ(Out(BulletPath), 0) << "the bullet went back to the pool at the enemy";
+        EXPECT_FALSE(unit->IsDead());
+        Shoot(enemy, hp);
+        Frames(2);
+        EXPECT_TRUE(unit->IsDead());
+        EXPECT_EQ(Look(enemy), DeadPath);
+        Vector3 fell = enemy.GetTransform().Position();
+        Frames(25);
+        EXPECT_NEAR(Vec3::Distance(enemy.GetTransform().Position(), fell), 0, 1e-4f)
+            << "the dead stop running";
+        Frames(75);
+        EXPECT_FALSE(alive) << "gone after its death";
+    }
+}
+
+// Woken in front of a walking crowd, an enemy takes the first stickman it runs into with
+// it and no other: once dead it is no longer solid to the rows that walk on into it.
+TEST_F(Footbridge, EachEnemyKillsOneStickmanOfAWalkingCrowd) {
+    for (bool onTheBridge : {false, true}) {
+        SCOPED_TRACE(onTheBridge ? "on the bridge" : "own template");
+        std::vector<Ref<GameObject>> crowd = Crowd(4);
+        GameObject& enemy = BridgeEnemy(onTheBridge, {0, 0, 3});
+        Ref<GameObject> alive = enemy;
+        Of(enemy).IsAttack = true;
+        Walk(120);  // the crowd walks 4.8 on, through the place the enemy fell
+        EXPECT_EQ(Dead(crowd), 1);
+        EXPECT_FALSE(alive);
+        for (const Ref<GameObject>& stickman : crowd)
+            if (stickman) Destroy(*stickman);
+        formation->ParentObj->SetPosition({0, 0, 0});
         Frames(20);
         game->TeammateList.clear();
     }

@@ -10,6 +10,7 @@
 #include "game/crowd/RunFixture.h"
 #include "game/enemies/EnemyWorld.h"
 #include "platform/app/StateDump.h"
+#include "track/ObstacleIronBall.h"
 
 namespace {
 
@@ -129,6 +130,47 @@ TEST_F(EnemyWavesInALevel, EachMarkerOpensTheNextWave) {
     EXPECT_EQ(Level().Wavenumber, 3) << "the third marker still advances the index";
     Vector3 walked = waves[0]->Position();
     EXPECT_LT(walked.z, 60) << "an opened group walks at the crowd";
+}
+
+// An iron ball is a wave of its own: it stands still and unseen where the level put it
+// until its marker, then rolls at the crowd and warns from its side; the next marker
+// still opens the next group.
+TEST_F(EnemyWavesInALevel, AnIronBallWaitsForItsMarkerThenRollsAtTheCrowd) {
+    Track(R"(moveSpeed 400
+segment 300
+  at 8 wave
+  at 14 wave
+  at 60 lane 2 ironball 180 1
+  at 90 yaw 180 group 0
+  at 200 gold
+  at 202 camera
+  at 203 ends
+)");
+    StartRun();
+    ASSERT_NE(LoadEnemy::Instance(), nullptr) << Resources::LastError();
+    std::vector<Transform*> waves = Waves();
+    ASSERT_EQ(waves.size(), 2u);
+    ASSERT_NE(waves[0]->GetGameObject().GetComponent<ObstacleIronBall>(), nullptr);
+    EXPECT_EQ(waves[1]->Name(), "EnemyMove1");
+    GameObject& ball = waves[0]->GetGameObject();
+    Vector3 placed = ball.GetTransform().Position();
+    EXPECT_NEAR(placed.z, 60, 0.01f);
+    Level().IronBallPosDir = -1;
+    for (int frame = 0; frame < 500 && LeaderAt().z < 6; ++frame) Frames(1);
+    EXPECT_FALSE(ball.ActiveSelf()) << "no ball before its marker";
+    EXPECT_EQ(ball.GetTransform().Position(), placed);
+    EXPECT_EQ(Level().IronBallPosDir, -1) << "nor its warning";
+    for (int frame = 0; frame < 500 && LeaderAt().z < 8.5f; ++frame) Frames(1);
+    Frames(2);
+    EXPECT_TRUE(ball.ActiveSelf());
+    EXPECT_EQ(Level().IronBallPosDir, 1) << "warned from the right";
+    EXPECT_FALSE(waves[1]->GetGameObject().ActiveSelf()) << "the group waits for the next marker";
+    float z = ball.GetTransform().Position().z;
+    Frames(25);
+    EXPECT_NEAR(ball.GetTransform().Position().z, z - 5, 0.01f) << "10 a second back down the track";
+    EXPECT_NEAR(ball.GetTransform().Position().x, placed.x, 0.01f) << "in its own lane";
+    for (int frame = 0; frame < 500 && LeaderAt().z < 14.5f; ++frame) Frames(1);
+    EXPECT_TRUE(waves[1]->GetGameObject().ActiveSelf()) << "the second marker opened the group";
 }
 
 TEST_F(EnemyWavesInALevel, TheDumpCountsTheEnemies) {

@@ -33,6 +33,25 @@ nlohmann::json Autoplay(const RunFolder& folder, int level, int seconds) {
         "--autoplay");
 }
 
+// `level` steered by a finger: the start key, then `drags`, then `seconds` of running.
+nlohmann::json Steer(const RunFolder& folder, int level, const std::string& drags, int seconds) {
+    return Play(folder,
+                "store int Velkarn_Level " + std::to_string(level) + "\nwait 3\nkey space\nwait 0.5\n" +
+                    drags + "wait " + std::to_string(seconds) + "\n",
+                "");
+}
+
+// The run was lost with the whole crowd, or it goes on with more than `grown` stickmen.
+void ExpectOutcome(const nlohmann::json& d, bool lost, int grown) {
+    ASSERT_TRUE(d.is_object()) << "no dump";
+    EXPECT_EQ(d["run"]["IsGamePlay"], true) << "the run started";
+    EXPECT_EQ(d["run"]["IsFail"], lost);
+    if (lost)
+        EXPECT_EQ(d["crowd"]["size"], 0);
+    else
+        EXPECT_GT(d["crowd"]["size"].get<int>(), grown) << "the better gates grew the crowd";
+}
+
 }  // namespace
 
 struct AutoplayCase {
@@ -40,6 +59,7 @@ struct AutoplayCase {
     int seconds;             // game time the level needs, with the payout
     float yaw;               // the heading after the last turn
     float minX, maxX, minZ;  // where the leader must end up: past the last turn
+    float maxZ = 1e9f;       // for a last straight that runs south (heading 180)
 };
 
 class AutoplayRun : public ::testing::TestWithParam<AutoplayCase> {};
@@ -64,20 +84,55 @@ TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
     EXPECT_GE(x, c.minX);
     EXPECT_LE(x, c.maxX);
     EXPECT_GE(z, c.minZ);
+    EXPECT_LE(z, c.maxZ);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutoplayRun,
-                         ::testing::Values(AutoplayCase{1, 75, 0, -4, 4, 120},        // straight
-                                           AutoplayCase{2, 75, 90, 60, 200, 60},      // one right turn
-                                           AutoplayCase{3, 75, 0, -120, -20, 90},     // left, then right
-                                           AutoplayCase{4, 75, 90, 60, 200, 60},      // barriers
-                                           AutoplayCase{5, 75, 0, -120, -40, 120},    // blades and a fan
-                                           AutoplayCase{6, 75, 90, 60, 220, 60},      // enemy waves
-                                           AutoplayCase{7, 75, 270, -200, -60, 60},   // hammers, final battle
-                                           AutoplayCase{8, 75, 90, 60, 200, 60},      // the breather
-                                           AutoplayCase{9, 100, 0, 50, 150, 180},     // swinging and turning
-                                           AutoplayCase{10, 130, 90, 40, 250, 150}),  // everything
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, AutoplayRun,
+    ::testing::Values(AutoplayCase{1, 75, 0, -4, 4, 120},               // straight
+                      AutoplayCase{2, 75, 90, 60, 200, 60},             // one right turn
+                      AutoplayCase{3, 75, 0, -120, -20, 90},            // left, then right
+                      AutoplayCase{4, 75, 90, 60, 200, 60},             // barriers
+                      AutoplayCase{5, 75, 0, -120, -40, 120},           // blades and a fan
+                      AutoplayCase{6, 75, 90, 60, 220, 60},             // enemy waves
+                      AutoplayCase{7, 75, 270, -200, -60, 60},          // hammers, final battle
+                      AutoplayCase{8, 75, 90, 60, 200, 60},             // the breather
+                      AutoplayCase{9, 100, 0, 50, 150, 180},            // swinging and turning
+                      AutoplayCase{10, 130, 90, 40, 250, 150},          // everything
+                      AutoplayCase{11, 85, 0, -66, -54, 156},           // saws and hammers on an S-bend
+                      AutoplayCase{12, 80, 0, -6, 6, 173},              // the long straight: pendulums
+                      AutoplayCase{13, 95, 180, 64, 76, -36, -6},       // U-turn, a footbridge
+                      AutoplayCase{14, 60, 270, -93, -63, 64},          // breather
+                      AutoplayCase{15, 90, 0, 114, 126, 124},           // spinning mallets, three turns
+                      AutoplayCase{16, 80, 90, 103, 133, 84},           // trapdoors and bumpers
+                      AutoplayCase{17, 80, 0, -86, -74, 117},           // pendulum alley
+                      AutoplayCase{18, 90, 0, -76, -64, 163},           // two footbridges
+                      AutoplayCase{19, 60, 0, -6, 6, 113},              // breather
+                      AutoplayCase{20, 90, 90, 136, 166, -6},           // the first twenty
+                      AutoplayCase{21, 85, 90, 99, 129, 104},           // millstones
+                      AutoplayCase{22, 90, 0, -106, -94, 167},          // zigzag, four turns
+                      AutoplayCase{23, 80, 270, -117, -87, 104},        // four waves
+                      AutoplayCase{24, 60, 90, 71, 101, 59},            // breather
+                      AutoplayCase{25, 75, 90, 157, 187, -6},           // hammer gauntlet
+                      AutoplayCase{26, 85, 270, -20, 10, 74},           // columns and mallets, U-turn
+                      AutoplayCase{27, 85, 0, 69, 81, 153},             // guards and trapdoors
+                      AutoplayCase{28, 85, 270, -129, -99, 104},        // heavy barriers
+                      AutoplayCase{29, 55, 180, -6, 6, -131, -101},     // breather, southwards
+                      AutoplayCase{30, 95, 0, -11, 1, 170},             // four turns, everything
+                      AutoplayCase{31, 90, 270, -201, -171, -106},      // fans and millstones, S-bends
+                      AutoplayCase{32, 90, 180, -91, -79, -9, 21},      // bridges and waves, U-turn
+                      AutoplayCase{33, 90, 0, -126, -114, 109},         // pendulums and columns
+                      AutoplayCase{34, 60, 90, 63, 93, 64},             // breather
+                      AutoplayCase{35, 85, 90, 125, 155, 69},           // the edge gauntlet
+                      AutoplayCase{36, 90, 270, -18, 12, 74},           // pits, bumpers, guards
+                      AutoplayCase{37, 95, 90, 17, 47, 119},            // the long road
+                      AutoplayCase{38, 85, 180, -96, -84, -147, -117},  // patrolling gates
+                      AutoplayCase{39, 55, 0, -6, 6, 107},              // breather
+                      AutoplayCase{40, 95, 0, -116, -104, 68},          // four turns, four bosses
+                      AutoplayCase{41, 85, 270, -127, -97, -116},       // the siege
+                      AutoplayCase{42, 95, 0, 94, 106, 177},            // the hardest stretch
+                      AutoplayCase{43, 95, 270, -91, -61, 137}),        // the last level
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // Level 2 opens with a choice: the left gate adds, the right one takes more than the
 // starting crowd has. A finger that drags into the right gate loses the run there; the
@@ -91,16 +146,31 @@ TEST(SteeringChoice, TheWorstGateOfLevelTwoLosesTheRunAndTheBestOneKeepsItGoing)
         SCOPED_TRACE("drag " + std::to_string(c.dragX));
         RunFolder folder;
         ASSERT_FALSE(folder.path.empty());
-        nlohmann::json d = Play(folder,
-                                "store int Velkarn_Level 2\nwait 3\nkey space\nwait 0.5\ndrag " +
-                                    std::to_string(c.dragX) + " 0 0.8\nwait 12\n",
-                                "");
+        ExpectOutcome(Steer(folder, 2, "drag " + std::to_string(c.dragX) + " 0 0.8\n", 12), c.lost, 2);
+    }
+}
+
+// Level 41 hands a crowd of one its first gate; the gates after it decide. A finger that
+// keeps to the worse side (a loss, then gold over stickmen, then the next loss) has too
+// few left for the last gate before the turn; one that crosses to the better gates
+// reaches the turn with a grown crowd. Both take the same first gate and run as long.
+TEST(SteeringChoice, LevelFortyOneIsLostOnItsWorseGatesAfterTheFirstAndKeptOnTheBetterOnes) {
+    struct Case {
+        const char* name;
+        std::string drags;  // from the start: into the first gate, then across
+        bool lost;
+    };
+    const Case cases[] = {
+        {"worse gates", "drag -150 0 0.8\nwait 10.5\ndrag 300 0 0.8\nwait 4\ndrag -300 0 0.8\n", true},
+        {"better gates", "drag -150 0 0.8\nwait 3\ndrag 300 0 0.8\nwait 12.3\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        nlohmann::json d = Steer(folder, 41, c.drags, 9);
         ASSERT_TRUE(d.is_object()) << "no dump";
-        EXPECT_EQ(d["run"]["IsGamePlay"], true) << "the run started";
-        EXPECT_EQ(d["run"]["IsFail"], c.lost);
-        if (c.lost)
-            EXPECT_EQ(d["crowd"]["size"], 0);
-        else
-            EXPECT_GT(d["crowd"]["size"].get<int>(), 2) << "the adding gate grew the crowd";
+        EXPECT_EQ(d["level"]["number"], 41) << "the level is there to play";
+        ExpectOutcome(d, c.lost, 10);
     }
 }

@@ -30,6 +30,7 @@ TEST_F(LevelFormat, BadFilesNameTheFileTheLineAndTheProblem) {
                      {"args",
                       {{{"name", "colour"}, {"type", "word"}, {"values", {{"blue", 0}, {"red", 1}}}},
                        {{"name", "size"}, {"type", "int"}, {"default", 1}}}}});
+    AddKind("gatehouse", {{"template", "Velkarn/LevelParts/Anchor"}, {"clearAfterTurn", 30}});
     struct Case {
         const char* name;
         std::string text;
@@ -52,6 +53,8 @@ TEST_F(LevelFormat, BadFilesNameTheFileTheLineAndTheProblem) {
          ":1: a turn is a right angle: running 上 the track cannot turn to 下"},
         {"TurnsTooClose", "segment 40 turn left\nsegment 30 turn right\nsegment 40\n" + EndArea,
          ":2: a segment of 30 is too short for its turn (at least 36"},
+        {"BlocksTheTurn", "segment 40 turn left\nsegment 60\n  at 12 gatehouse\n" + EndArea,
+         ":3: a gatehouse at 12 blocks the turn before it (it reaches 30 back): place it at 30 or later"},
         {"NoEnds", "segment 40\n  at 30 gold\n  at 31 camera\n", ":3: the level places no 'ends'"},
         {"TwoCameras", "segment 40\n" + EndArea + "  at 33 camera\n", ":5: a level has one 'camera'"},
         {"MissingArg", "segment 40\n  at 10 enemyturn\n" + EndArea,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "enemies/LoadEnemy.h"
 #include "game/level/LevelFixture.h"
 #include "platform/resources/Instantiate.h"
 #include "track/Fan.h"
@@ -65,7 +66,16 @@ TEST_F(ObstacleKinds, EveryKindCompilesWithItsWordsInItsFields) {
         at(130).GetTransform().Find("Pivot")->GetGameObject().GetComponent<LargePendulum>();
     EXPECT_FLOAT_EQ(plain->Angle, 30);
     EXPECT_FLOAT_EQ(plain->Speed, 30);
-    ObstacleIronBall* ball = at(80).GetComponent<ObstacleIronBall>();
+    // The ball waits as a wave of its own, inactive under LoadEnemy, for a marker to start it.
+    Transform& waves = *root->GetTransform().Find("LoadEnemy");
+    ASSERT_EQ(waves.Children().size(), 1u);
+    GameObject& waiting = waves.Children().front()->GetGameObject();
+    EXPECT_NEAR(waiting.GetTransform().Position().z, 80, 1e-3f);
+    EXPECT_FALSE(waiting.ActiveSelf());
+    EXPECT_EQ(waves.GetGameObject().GetComponent<LoadEnemy>()->EnemyType, std::vector<int>{-1})
+        << "the placeholder itself is the wave";
+    ObstacleIronBall* ball = waiting.GetComponent<ObstacleIronBall>();
+    ASSERT_NE(ball, nullptr);
     EXPECT_FLOAT_EQ(ball->angle, 180);
     EXPECT_EQ(ball->PosDir, 1);
     EXPECT_FLOAT_EQ(ball->Speed, 12);
