@@ -97,11 +97,19 @@ void CameraFollow::LateUpdate() {
     }
     if (level && level->CameraIsEnd) {
         Vector3 euler = GetTransform().LocalEulerAngles();
-        EaseTo(level->CameraEndPos ? level->CameraEndPos->Position() : GetTransform().LocalPosition(),
+        EaseTo(level->CameraEndPos ? InRig(level->CameraEndPos->Position()) : GetTransform().LocalPosition(),
                {EndPitch, euler.y, euler.z});
         return;
     }
     FollowLeader();
+}
+
+// The ease works on the local position, and the camera may hang in a rig that frames the
+// home view; a world point has to be brought into the rig's space, or the end view would
+// land off by the rig's offset.
+Vector3 CameraFollow::InRig(Vector3 world) const {
+    const Transform* rig = GetTransform().Parent();
+    return rig ? rig->InverseTransformPoint(world) : world;
 }
 
 void CameraFollow::ApplyTurnValues() {

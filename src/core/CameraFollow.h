@@ -10,6 +10,9 @@
 // and above the level's crowd leader, keeping its place across the track, which changes
 // only through the slide at a turn; at the finish it eases to the level's end camera
 // point; after a win or a loss it stays where it is. Runs after all other frame work.
+// The showcase views are places in the camera's parent, the scene's rig (CameraManger),
+// whose offset puts the level's starting crowd in the picture; the run and end views are
+// world places, whatever the rig.
 //
 //   CameraFollow::dir = 3;   // the track now heads right: follow along x, keep z
 //   CameraFollow::Instance()->UPdistanceAway(13, 1.3f, aheadOfLeader);   // at a turn
@@ -42,6 +45,7 @@ public:
 
 private:
     void ApplyTurnValues();
+    Vector3 InRig(Vector3 world) const;
     void EaseTo(Vector3 localPosition, Vector3 localEuler);
     void FollowLeader();
     void SlideAcross(float to, float seconds);

@@ -31,8 +31,12 @@ bool RunStarter::StartRun() {
 void RunStarter::Update() {
     if (startKey.empty() || !Input::GetKeyDown(startKey)) return;
     // The key stands for the home screen's start button, so it works only where that
-    // button can be pressed.
+    // button can be pressed, and makes the button's own call: a key start is a start
+    // from the home screen, with its sound and its level-start statistic.
     const UIManger* ui = UIManger::Instance();
-    if (ui && ui->MainPanel && !ui->MainPanel->ActiveInHierarchy()) return;
+    if (ui && ui->MainPanel) {
+        if (!ui->MainPanel->ActiveInHierarchy()) return;
+        if (ui->MainPanel->SendMessage(StartButtonMethod)) return;
+    }
     StartRun();
 }

@@ -5,12 +5,17 @@
 
 // Starting a run: the part of the home screen's start that every way of starting shares
 // (the start button, the start after a video, the start key). A press of `startKey`
-// while the home screen waits starts the run as the start button would, so the keyboard
-// and automation scripts (`key space`) can play.
+// while the home screen waits presses its start button: the home screen gets the
+// button's call (sound, level-start statistic, then StartRun), so the keyboard, the
+// autoplay bot and automation scripts (`key space`) start runs as a finger does. A home
+// screen that does not answer that call (or none at all) is started with StartRun alone.
 //
 //   RunStarter::StartRun();   // IsGamePlay, IsGame; stickmen run; home screen -> battle HUD
 class RunStarter : public Behaviour {
 public:
+    // What the home screen's start button calls on it.
+    static constexpr const char* StartButtonMethod = "OnStartGame";
+
     std::string startKey = "space";
 
     // Sets the run flags, switches every stickman to running and replaces the home screen

@@ -5,13 +5,14 @@
 #include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
 
-// The autoplay bot of `--autoplay`: once the home screen has shown the crowd for a moment
-// it presses the start key, and during the run it steers with a virtual finger through
-// the same pointer input a real one uses, heading for the better gate and around
-// obstacles (TrackAhead). On the end screens it taps through like a player: the win
-// screen's next step, then the plain collect (closing a new-skin window on the way), the
-// fail screen's close button; then the next run starts from the home screen. Each run's
-// level and outcome goes into the state dump's "autoplay" section:
+// The autoplay bot of `--autoplay`: once the home screen has shown the crowd for a moment it presses
+// the start key, which presses the home screen's start button (RunStarter), so its runs start and
+// report their start as a finger's do. During the run it steers with a virtual finger through the
+// same pointer input a real one uses, heading for the better gate and around obstacles (TrackAhead).
+// On the end screens it taps through like a player: the win screen's next step, then the plain
+// collect (closing a new-skin window on the way), the fail screen's close button; then the next run
+// starts from the home screen. Each run's level and outcome goes into the state dump's "autoplay"
+// section:
 //   "autoplay": [{"level": 1, "outcome": "won"}, {"level": 2, "outcome": "failed"}]
 // Does nothing unless the application runs with --autoplay.
 class AutoPilot : public Behaviour {

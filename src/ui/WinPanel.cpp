@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/store/Store.h"
+#include "ui/detail/WinDump.h"
 
 REGISTER_COMPONENT(WinPanel);
 
@@ -32,6 +33,7 @@ WinPanel* WinPanel::Instance() {
 
 void WinPanel::Awake() {
     if (!Instance()) _instance = this;
+    WinDump::Register();
 }
 
 void WinPanel::OnDestroy() {

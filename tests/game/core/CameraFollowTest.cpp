@@ -156,3 +156,39 @@ TEST_F(CameraRig, WinOrLossFreezesTheCamera) {
         Leader().GetTransform().SetPosition({0, 0, LeaderAt().z});
     }
 }
+
+// The scene hangs the camera in a rig placed to frame the home view; the end view is a
+// world point all the same, wherever the rig stands.
+TEST_F(CameraRig, EndViewReachesTheEndPointWhereverTheRigStands) {
+    struct Case {
+        const char* rig;
+        Vector3 at;
+    };
+    const Case cases[] = {
+        {"behind the start", {0, 0, -9}},
+        {"off to a side and below", {4, -1, -9}},
+    };
+    WriteLevel(250);
+    StartRun();
+    Frames(20);
+    Level().PlayerIsEnd = true;
+    Level().CameraIsEnd = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rig);
+        GameObject& holder = Create(std::string("Rig ") + c.rig);
+        holder.GetTransform().SetPosition(c.at);
+        CameraAt().SetParent(&holder.GetTransform(), true);
+        Frames(300);
+        ExpectNear(CameraAt().Position(), Level().CameraEndPos->Position(), 0.01f);
+    }
+}
+
+TEST_F(CameraRig, HomeViewIsAPlaceInTheRig) {
+    WriteLevel(0);
+    MakeGame();
+    GameObject& holder = Create("Rig");
+    holder.GetTransform().SetPosition({2, 1, -9});
+    CameraAt().SetParent(&holder.GetTransform(), true);
+    Frames(300);
+    ExpectNear(CameraAt().Position(), Vector3{2, 1 + 8.27f, -9 + 4.7f}, 0.01f);
+}

@@ -89,4 +89,26 @@ TEST_F(HomeScene, SettingsButtonOpensTheSettingsScreen) {
     EXPECT_FALSE(Showing("MainPanel"));
 }
 
+// The skins screen is not in this build: its button still opens a screen, which says so
+// and leads back home with the camera out of the skin view, ready for a run.
+TEST_F(HomeScene, SkinsScreenSaysComingSoonAndItsBackButtonReturnsHome) {
+    ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
+    Quiet(130);
+    Press("En_SkinBut");
+    ASSERT_TRUE(Showing("SkinPanel"));
+    EXPECT_FALSE(Showing("MainPanel"));
+    EXPECT_TRUE(UIManger::Instance()->IsSkin) << "the camera takes the skin view";
+    const GameObject* soon = GameObject::Find("Soon");
+    ASSERT_TRUE(soon && soon->ActiveInHierarchy());
+    EXPECT_EQ(soon->GetComponent<Text>()->text, "Coming soon");
+
+    Press("SkinCloseBut");
+    EXPECT_FALSE(Showing("SkinPanel"));
+    EXPECT_TRUE(Showing("MainPanel"));
+    EXPECT_FALSE(UIManger::Instance()->IsSkin) << "the camera goes back to the home view";
+    EXPECT_TRUE(GameManger::Instance()->CloseSkinPanel);
+    Press("StartGameBut");
+    EXPECT_TRUE(GameManger::Instance()->IsGamePlay) << "the run starts after the skins screen";
+}
+
 }  // namespace

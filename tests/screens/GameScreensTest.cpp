@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/app/ScratchFolder.h"
+#include "platform/app/VelkarnProcess.h"
+#include "platform/render/gl/Png.h"
+#include "screens/VirtualDisplay.h"
+
+using apptest::RunResult;
+using apptest::ScratchFolder;
+using apptest::VelkarnProcess;
+using screentest::VirtualDisplay;
+
+namespace {
+
+constexpr int PictureWidth = 540;  // the game's window: the 1080 x 1920 phone screen, halved
+constexpr int PictureHeight = 960;
+
+// A part of the picture, in pixels from its top left corner, as the screenshot is looked at.
+struct Area {
+    int left, top, right, bottom;
+};
+
+using ColourTest = std::function<bool(Color)>;
+
+ColourTest Near(const char* hex, float tolerance = 30 / 255.0f) {
+    Color target = *Color::FromHex(hex);
+    return [target, tolerance](Color c) {
+        return std::abs(c.r - target.r) <= tolerance && std::abs(c.g - target.g) <= tolerance &&
+               std::abs(c.b - target.b) <= tolerance;
+    };
+}
+
+// The crowd's deep blue, however the light falls on it; the sky, the road's rim and the
+// gates are paler blues and do not pass.
+bool CrowdBlue(Color c) {
+    return c.b > 0.6f && c.r < 0.35f && c.g < 0.55f;
+}
+
+// The share of the area's pixels that pass the test.
+float Share(const Texture& picture, const Area& area, const ColourTest& test) {
+    int passed = 0, all = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x, ++all)
+            if (test(picture.GetPixel(x, PictureHeight - 1 - y))) ++passed;
+    return all ? float(passed) / float(all) : 0;
+}
+
+// What one place of a screenshot must show: at least `atLeast` and at most `atMost` of its
+// pixels of the colour.
+struct Probe {
+    const char* what;
+    Area area;
+    ColourTest colour;
+    float atLeast;
+    float atMost;
+};
+
+// One screen of the run: its screenshot and dump, taken in the same frame.
+struct Screen {
+    const char* name;
+    std::vector<std::string> shown;   // panels the dump lists as active
+    std::vector<std::string> hidden;  // panels it must not list
+    const char* runFlag;              // a run flag the dump shows set
+    bool flagSet;
+    std::vector<Probe> probes;
+};
+
+bool Lists(const nlohmann::json& names, const std::string& name) {
+    return names.is_array() && std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The colours the UI templates give (assets/Velkarn/UI) and their places at 540 x 960.
+const Area StartButtonLeft{120, 660, 160, 700};  // inside the start button, left of its label
+const Area HomeCrowd{150, 400, 390, 640};        // between the crowd-size label and the start button
+const Area RunCrowd{150, 520, 390, 800};         // ahead of the camera, below the picture's middle
+const Area HudCoin{370, 45, 410, 80};            // the battle HUD's gold counter, top right
+const Area WinLeftSide{5, 300, 40, 700};         // the win panel's backdrop, beside its cards
+const Area WinBanner{60, 160, 100, 240};         // the win banner, left of its caption
+
+std::vector<Screen> Screens() {
+    ColourTest startGreen = Near("#2DBE60"), coin = Near("#FFC83D");
+    return {
+        {"home",
+         {"MainPanel"},
+         {"BattlePanel", "LoadPanel", "WinPanel"},
+         "IsGamePlay",
+         false,
+         {{"the start button at its place", StartButtonLeft, startGreen, 0.9f, 1},
+          {"the starting crowd in the lower middle", HomeCrowd, CrowdBlue, 0.05f, 1},
+          {"no battle HUD yet", HudCoin, coin, 0, 0.05f}}},
+        {"run",
+         {"BattlePanel"},
+         {"MainPanel", "WinPanel", "FailPanel"},
+         "IsGamePlay",
+         true,
+         {{"no start button any more", StartButtonLeft, startGreen, 0, 0.05f},
+          {"the running crowd ahead of the camera", RunCrowd, CrowdBlue, 0.03f, 1},
+          {"the HUD's gold counter", HudCoin, coin, 0.3f, 1}}},
+        {"win",
+         {"WinPanel"},
+         {"BattlePanel", "MainPanel", "FailPanel"},
+         "IsWin",
+         true,
+         {{"the win panel's backdrop", WinLeftSide, Near("#1A283D", 25 / 255.0f), 0.9f, 1},
+          {"the win banner", WinBanner, Near("#F2A71B"), 0.9f, 1},
+          {"the crowd covered by the panel", RunCrowd, CrowdBlue, 0, 0.01f}}},
+    };
+}
+
+// The home screen with a crowd of ten, a run two seconds in, then the rest of level 1 at
+// three times the speed (it has no enemy waves: the crowd reaches the payout on its own),
+// and the win screen.
+std::string Script(const ScratchFolder& scratch) {
+    auto shot = [&](const char* name) {
+        return "screenshot " + (scratch / (std::string(name) + ".png")) + "\ndump " +
+               (scratch / (std::string(name) + ".json")) + "\n";
+    };
+    return "store int Velkarn_AddRoleLvl 10\n"
+           "wait 6\n" +
+           shot("home") + "click StartGameBut\nwait 2\n" + shot("run") + "timescale 3\nwait 20\n" +
+           shot("win");
+}
+
+}  // namespace
+
+TEST(GameScreens, HomeRunAndWinLookAsTheirPanelsSay) {
+    std::string server = VirtualDisplay::FindServer();
+    if (server.empty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the game's screens need an X "
+                        "display to be photographed";
+    VirtualDisplay display(server);
+    ASSERT_TRUE(display.Error().empty()) << display.Error();
+    ScratchFolder scratch;
+    std::string script = scratch.Write("screens.txt", Script(scratch));
+    // The leak checker stays off as for every windowed run: the GL driver leaves a little
+    // behind at exit (see the window tests).
+    VelkarnProcess game(
+        {"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--host", "success"},
+        {{"DISPLAY", display.Name()},
+         {"WAYLAND_DISPLAY", std::nullopt},
+         {"SDL_VIDEODRIVER", "x11"},
+         {"SDL_AUDIODRIVER", "dummy"},
+         {"ASAN_OPTIONS", "detect_leaks=0"}});
+    RunResult run = game.Wait(300);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const Screen& screen : Screens()) {
+        SCOPED_TRACE(screen.name);
+        nlohmann::json dump = nlohmann::json::parse(
+            ScratchFolder::Read(scratch / (std::string(screen.name) + ".json")), nullptr, false);
+        ASSERT_TRUE(dump.is_object()) << "the script's dump of this screen";
+        for (const std::string& panel : screen.shown) EXPECT_TRUE(Lists(dump["panels"], panel)) << panel;
+        for (const std::string& panel : screen.hidden) EXPECT_FALSE(Lists(dump["panels"], panel)) << panel;
+        EXPECT_EQ(dump["run"][screen.runFlag], screen.flagSet) << screen.runFlag;
+        std::string error;
+        Texture picture = ReadPng(scratch / (std::string(screen.name) + ".png"), &error);
+        ASSERT_EQ(picture.Width(), PictureWidth) << error;
+        ASSERT_EQ(picture.Height(), PictureHeight);
+        for (const Probe& probe : screen.probes) {
+            float share = Share(picture, probe.area, probe.colour);
+            EXPECT_GE(share, probe.atLeast) << probe.what;
+            EXPECT_LE(share, probe.atMost) << probe.what;
+        }
+    }
+}
