@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "platform/log/Log.h"
@@ -25,26 +26,26 @@ void InvokeQueue::SetCurrent(InvokeQueue* queue) {
     current = queue;
 }
 
-void InvokeQueue::Invoke(const void* owner, std::string name, std::function<void()> call,
+void InvokeQueue::Invoke(const void* owner, std::string_view name, std::function<void()> call,
                          float delaySeconds) {
-    InvokeRepeating(owner, std::move(name), std::move(call), delaySeconds, 0);
+    InvokeRepeating(owner, name, std::move(call), delaySeconds, 0);
 }
 
-void InvokeQueue::InvokeRepeating(const void* owner, std::string name, std::function<void()> call,
+void InvokeQueue::InvokeRepeating(const void* owner, std::string_view name, std::function<void()> call,
                                   float delaySeconds, float repeatRate) {
     if (!call) {
-        Log::Error("InvokeQueue was given an empty call for " + name + "; nothing was queued");
+        Log::Error("InvokeQueue was given an empty call for " + std::string(name) + "; nothing was queued");
         return;
     }
     const Clock* clock = _clock ? _clock : Clock::Current();
     if (!clock)
-        Log::Error("Invoke of " + name +
+        Log::Error("Invoke of " + std::string(name) +
                    " on a queue with no clock (make the InvokeQueue with one or set Clock::Current); it runs "
                    "in the next Tick");
     uint32_t slot = Allocate();
     Entry& entry = _entries[slot];
     entry.owner = owner;
-    entry.name = std::move(name);
+    entry.name = _names.Intern(name);
     entry.call = std::move(call);
     entry.due = clock ? clock->GameTime() + (delaySeconds > 0 ? double(delaySeconds) : 0) : 0;
     entry.repeatRate = repeatRate > 0 ? repeatRate : 0;
@@ -59,7 +60,9 @@ void InvokeQueue::CancelInvoke(const void* owner) {
 }
 
 void InvokeQueue::CancelInvoke(const void* owner, std::string_view name) {
-    CancelWhere(owner, [name](const Entry& entry) { return entry.name == name; });
+    uint32_t id = _names.Find(name);
+    if (id == detail::InvokeNames::None) return;  // no call ever had that name
+    CancelWhere(owner, [id](const Entry& entry) { return entry.name == id; });
 }
 
 bool InvokeQueue::IsInvoking(const void* owner) const {
@@ -67,7 +70,9 @@ bool InvokeQueue::IsInvoking(const void* owner) const {
 }
 
 bool InvokeQueue::IsInvoking(const void* owner, std::string_view name) const {
-    return _owners.Any(owner, [&](uint32_t slot) { return _entries[slot].name == name; });
+    uint32_t id = _names.Find(name);
+    return id != detail::InvokeNames::None &&
+           _owners.Any(owner, [&](uint32_t slot) { return _entries[slot].name == id; });
 }
 
 // Cancelling frees captured state, whose destructors may add or cancel calls, so the
@@ -135,9 +140,9 @@ void InvokeQueue::RunDue(uint32_t slot, double now) {
     try {
         call();
     } catch (const std::exception& error) {
-        Log::Error("the delayed call " + _entries[slot].name + " threw: " + error.what());
+        Log::Error("the delayed call " + _names.Name(_entries[slot].name) + " threw: " + error.what());
     } catch (...) {
-        Log::Error("the delayed call " + _entries[slot].name +
+        Log::Error("the delayed call " + _names.Name(_entries[slot].name) +
                    " threw something that is not a std::exception");
     }
     Entry& after = _entries[slot];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/time/detail/InvokeEntry.h"
+#include "platform/time/detail/InvokeNames.h"
 #include "platform/time/detail/OwnerIndex.h"
 #include "platform/time/detail/TimerHeap.h"
 
@@ -33,11 +34,12 @@ public:
     InvokeQueue(const InvokeQueue&) = delete;
     InvokeQueue& operator=(const InvokeQueue&) = delete;
 
-    // A delay of 0 or less runs in the next Tick.
-    void Invoke(const void* owner, std::string name, std::function<void()> call, float delaySeconds);
+    // A delay of 0 or less runs in the next Tick. A name is copied the first time the
+    // queue sees it only.
+    void Invoke(const void* owner, std::string_view name, std::function<void()> call, float delaySeconds);
     // A repeat rate of 0 or less runs once, as Invoke.
-    void InvokeRepeating(const void* owner, std::string name, std::function<void()> call, float delaySeconds,
-                         float repeatRate);
+    void InvokeRepeating(const void* owner, std::string_view name, std::function<void()> call,
+                         float delaySeconds, float repeatRate);
     void CancelInvoke(const void* owner);
     void CancelInvoke(const void* owner, std::string_view name);
     // A one-off call counts until it starts running; a repeating one until cancelled.
@@ -66,6 +68,7 @@ private:
     const Clock* _clock = nullptr;
     std::vector<Entry> _entries;
     std::vector<uint32_t> _free;
+    detail::InvokeNames _names;
     detail::OwnerIndex _owners;  // calls that still count for IsInvoking
     detail::TimerHeap _timers;
     std::vector<detail::TimerItem> _added;  // added during a Tick, queued after it

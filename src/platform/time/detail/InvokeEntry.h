@@ -1,14 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <string>
 
 namespace detail {
 
 // One slot of the invoke queue: a named call of an owner and when it next runs.
 struct InvokeEntry {
     const void* owner = nullptr;
-    std::string name;
+    uint32_t name = UINT32_MAX;  // its number in the queue's InvokeNames
     std::function<void()> call;
     double due = 0;
     float repeatRate = 0;  // 0: runs once
