@@ -1,11 +1,12 @@
 // A crowd of 500 of the game's stickmen firing the game's pooled bullets down a headless
-// track with number gates ahead: one frame of game time (one fixed step), and how many
+// track at 20 number gates and 60 enemies ahead: one frame of game time (one fixed step), and how many
 // heap allocations a frame makes once the pools are warm. Counted with a replaced global
 // operator new, which is why this bench is a binary of its own.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "core/PoolControl.h"
 #include "crowd/GeneratePos.h"
 #include "crowd/PlayerManger.h"
+#include "enemies/Enemy.h"
 #include "platform/core/Core.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -64,6 +66,10 @@ namespace {
 
 constexpr float Step = 0.02f;  // one fixed step a frame
 constexpr int Crowd = 500;
+constexpr int Enemies = 60;
+constexpr int Gates = 20;
+constexpr float EnemyHp = 1e5f;  // outlasts any measure, small enough for a float to show a 0.04 hit
+constexpr double FrameBudgetMs = 4;
 
 // The level as the level template and the home screen leave it at the start of a run.
 class CrowdRun {
@@ -97,13 +103,8 @@ public:
                                                &formation.ObjList[size_t(i)]->GetTransform());
             game.TeammateList.push_back(stickman);
         }
-        // Boards ahead of the crowd catch bullets as the levels' gates do.
-        for (int i = 0; i < 4; ++i) {
-            const char* gate = i % 2 ? "Velkarn/Gate/TeammateAdd" : "Velkarn/Gate/TeammateSub";
-            if (GameObject* board =
-                    Instantiate(gate, Vector3{-4.5f + 3.0f * float(i), 0, 12}, Quat::Identity()))
-                board->GetTransform().SetParent(&levelRoot.GetTransform());
-        }
+        AddGates(levelRoot.GetTransform());
+        AddEnemies(game, levelRoot.GetTransform());
         game.IsCloseShock = true;  // vibration off: the host is not part of this measure
         game.IsGamePlay = true;
         for (int i = 0; i < 250; ++i) engine.Frame(Step);  // 5 s: the pools fill up
@@ -114,12 +115,51 @@ public:
         std::filesystem::remove_all(_dataDir, ignored);
     }
 
+    // Enemies still standing: each one dead during the measure is a fault of the set-up.
+    size_t EnemiesLeft() const { return GameManger::Instance()->EnemyList.size(); }
+
+    // Hit points the enemies have lost so far: none would mean the bullets miss them.
+    double EnemyDamage() const {
+        double lost = 0;
+        for (const Ref<GameObject>& enemy : GameManger::Instance()->EnemyList)
+            if (const Enemy* unit = enemy.Get() ? enemy.Get()->GetComponent<Enemy>() : nullptr)
+                lost += double(EnemyHp - unit->Hp);
+        return lost;
+    }
+
     // Hides the crowd, so that a frame is the level's own work with the pools kept warm.
     void HideCrowd() { _crowdRoot->GetGameObject().SetActive(false); }
 
     Engine engine;
 
 private:
+    // Number gates under fire in rows on both sides of the track, as a level's gate
+    // stretch is; the middle lane stays open, so that the enemies behind are shot too.
+    static void AddGates(Transform& level) {
+        const float columns[] = {-7.5f, -4.5f, 4.5f, 7.5f};
+        for (int i = 0; i < Gates; ++i) {
+            const char* gate = i % 2 ? "Velkarn/Gate/TeammateAdd" : "Velkarn/Gate/TeammateSub";
+            Vector3 at{columns[i % 4], 0, 5.0f + 2.5f * float(i / 4)};
+            if (GameObject* board = Instantiate(gate, at, Quat::Identity()))
+                board->GetTransform().SetParent(&level);
+        }
+    }
+
+    // The game's enemy kinds in rows behind the gates, in the bullets' reach (22.5 units), facing the crowd,
+    // with hit points that outlast any measure: they are shot for as long as the benchmark runs.
+    static void AddEnemies(GameManger& game, Transform& level) {
+        const char* kinds[] = {"Velkarn/Enemy/Enemy", "Velkarn/Enemy/Enemy1", "Velkarn/Enemy/Enemy2",
+                               "Velkarn/Enemy/Enemy3", "Velkarn/Enemy/Enemy5"};
+        for (int i = 0; i < Enemies; ++i) {
+            Vector3 at{-4.75f + 0.5f * float(i % 20), 0, 17.0f + 1.5f * float(i / 20)};
+            GameObject* enemy = Instantiate(kinds[i % 5], at, Quat::Euler(Vector3{0, 180, 0}));
+            if (!enemy) continue;
+            enemy->GetTransform().SetParent(&level);
+            enemy->GetComponent<Enemy>()->Hp = EnemyHp;
+            game.EnemyList.push_back(enemy);
+        }
+    }
+
     std::string _dataDir;
     std::unique_ptr<Store> _store;
     Transform* _crowdRoot = nullptr;
@@ -154,15 +194,35 @@ private:
 
 void BM_CrowdRun500Firing(benchmark::State& state) {
     CrowdRun run;
+    if (run.EnemiesLeft() != size_t(Enemies)) {
+        state.SkipWithError("the enemies did not all come out of their templates alive");
+        return;
+    }
+    double damageBefore = run.EnemyDamage();
     long long frames = 0;
+    auto started = std::chrono::steady_clock::now();
     SteadyState steady(state);
     for (auto _ : state) {
         run.engine.Frame(Step);
         ++frames;
     }
     steady.Report("allocs_per_frame", "frame", frames);
+    double msPerFrame =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() /
+        double(frames ? frames : 1);
+    state.counters["ms_per_frame"] = msPerFrame;
     const SubPool* bullets = PoolControl::Instance()->Find("Velkarn/BulletS/0");
     state.counters["bullets_made"] = bullets ? double(bullets->pool.size()) : 0;
+    state.counters["enemies_left"] = double(run.EnemiesLeft());
+    state.counters["enemy_hp_lost"] = run.EnemyDamage() - damageBefore;
+    if (run.EnemyDamage() == damageBefore)
+        state.SkipWithError("no bullet reached an enemy during the measure");
+    if (run.EnemiesLeft() != size_t(Enemies)) state.SkipWithError("enemies died during the measure");
+    if (msPerFrame > FrameBudgetMs) {
+        static std::string message;
+        message = std::to_string(msPerFrame) + " ms per frame, over the budget of 4 ms";
+        state.SkipWithError(message.c_str());
+    }
 }
 BENCHMARK(BM_CrowdRun500Firing)->Unit(benchmark::kMillisecond);
 

@@ -31,6 +31,12 @@ constexpr int DeathState = 1;
 constexpr int StandingState = 2;
 constexpr float GoldEnemyHp[] = {40, 80, 100};
 
+// The look at `path`, loaded into `slot` the first time it is needed.
+const MaterialRef& Look(MaterialRef& slot, const char* path) {
+    if (!slot) slot = MaterialRef::Load(path);
+    return slot;
+}
+
 }  // namespace
 
 void Enemy::Describe(FieldVisitor& v) {
@@ -59,6 +65,11 @@ void Enemy::Start() {
     box = GetComponent<BoxCollider>();
     if (Type == StandingEnemy) SetState(StandingState);
     if (Type == GoldEnemy) Hp = GoldEnemyHp[Engine::Current().GetRandom().Range(0, 3)];
+    Look(_deadLook, DeadMaterial);
+    if (Type == RedEnemy) {
+        Look(_hitLook, HitMaterial);
+        Look(_redLook, RedMaterial);
+    }
 }
 
 // The flash guard is let go at the next step: hits within one step's contacts flash once.
@@ -155,20 +166,20 @@ void Enemy::InvAudio() {
 }
 
 void Enemy::LoadMat() {
-    Wear(DeadMaterial);
+    Wear(Look(_deadLook, DeadMaterial));
 }
 
 void Enemy::SetmaterialsColor() {
-    Wear(HitMaterial);
+    Wear(Look(_hitLook, HitMaterial));
     Invoke("Setmaterials", FlashSeconds);
 }
 
 void Enemy::Setmaterials() {
-    Wear(RedMaterial);
+    Wear(Look(_redLook, RedMaterial));
 }
 
-void Enemy::Wear(const char* materialPath) {
-    if (SkinnedMeshRenderer* body = skin.Get()) body->SetMaterials({MaterialRef::Load(materialPath)});
+void Enemy::Wear(const MaterialRef& look) {
+    if (SkinnedMeshRenderer* body = skin.Get()) body->SetSharedMaterial(look);
 }
 
 void Enemy::SetState(int value) {

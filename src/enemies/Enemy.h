@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MaterialRef.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
 // One enemy with hit points, standing on the track or walking in a group. The crowd's
@@ -74,9 +75,14 @@ private:
     void DropCoin();
     void PlayDeathSound();
     void SetState(int value);
-    void Wear(const char* materialPath);
+    void Wear(const MaterialRef& look);
 
     bool IsDeath = false;
     bool hit = false;
     float hitTime = FlashSeconds;
+    // Loaded once: a red enemy flashes on every hit, and loading by path each time
+    // would make strings mid-run.
+    MaterialRef _deadLook;
+    MaterialRef _hitLook;
+    MaterialRef _redLook;
 };

@@ -175,10 +175,12 @@ void CharacterRig::Dress() {
     if (!wanted) wanted = detail::RigLooks::Current().Skin(SkinColor()).Shared();
     if (wanted == _worn) return;
     _worn = wanted;
+    // A hit flash swaps the look every few frames: the parts' lists are refilled in place.
+    MaterialRef look(std::move(wanted));
     for (const auto& part : _parts)
-        if (SkinnedMeshRenderer* renderer = part.Get()) renderer->SetMaterials({MaterialRef(wanted)});
+        if (SkinnedMeshRenderer* renderer = part.Get()) renderer->SetSharedMaterial(look);
     if (SkinnedMeshRenderer* whole = _baked.Get())
-        whole->SetMaterials({MaterialRef(wanted), detail::RigLooks::Current().WeaponBody()});
+        whole->SetMaterials({look, detail::RigLooks::Current().WeaponBody()});
 }
 
 void CharacterRig::Pose(float seconds) {

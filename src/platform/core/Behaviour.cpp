@@ -36,15 +36,15 @@ void Behaviour::StopAllRoutines() {
     if (RoutineRunner* runner = RoutineRunner::Current()) runner->StopAll(this);
 }
 
-void Behaviour::Invoke(const std::string& method, float delaySeconds) {
+void Behaviour::Invoke(std::string_view method, float delaySeconds) {
     InvokeRepeating(method, delaySeconds, 0);
 }
 
-void Behaviour::InvokeRepeating(const std::string& method, float delaySeconds, float repeatRate) {
+void Behaviour::InvokeRepeating(std::string_view method, float delaySeconds, float repeatRate) {
     InvokeQueue* queue = InvokeQueue::Current();
     const MethodTable::Call* call = Methods().Find(method);
     if (!call) {
-        Log::Error("Invoke of " + method + " on " + Name() + ": " + TypeName() +
+        Log::Error("Invoke of " + std::string(method) + " on " + Name() + ": " + TypeName() +
                    " has no method of that name");
         return;
     }

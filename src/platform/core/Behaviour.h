@@ -45,9 +45,10 @@ public:
     void StopAllRoutines();
 
     // Delayed and repeating calls of this behaviour's own methods, by name, on game
-    // time. They survive deactivation and die with the behaviour.
-    void Invoke(const std::string& method, float delaySeconds);
-    void InvokeRepeating(const std::string& method, float delaySeconds, float repeatRate);
+    // time. They survive deactivation and die with the behaviour. The name is a view, so
+    // a long literal makes no string at the call site.
+    void Invoke(std::string_view method, float delaySeconds);
+    void InvokeRepeating(std::string_view method, float delaySeconds, float repeatRate);
     void CancelInvoke();
     void CancelInvoke(std::string_view method);
     bool IsInvoking() const;

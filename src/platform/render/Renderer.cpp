@@ -13,6 +13,11 @@ void Renderer::SetMaterials(std::vector<MaterialRef> materials) {
     _copies.clear();
 }
 
+void Renderer::SetMaterials(std::initializer_list<MaterialRef> materials) {
+    _materials.assign(materials);
+    _copies.clear();
+}
+
 bool Renderer::OwnsMaterial(size_t index) const {
     return index < _materials.size() && index < _copies.size() && _copies[index] &&
            _materials[index].Shared() == _copies[index];

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     MaterialRef SharedMaterial() const;
     // The whole list at once (a hit flash, a skin change).
     void SetMaterials(std::vector<MaterialRef> materials);
+    // The same, refilled into the list this renderer has: a look swapped every few frames
+    // (a hit flash) makes no new list.
+    void SetMaterials(std::initializer_list<MaterialRef> materials);
     void SetSharedMaterial(MaterialRef material) { SetMaterials({std::move(material)}); }
 
     // This renderer's own copy of the first material; nullptr when it has none.

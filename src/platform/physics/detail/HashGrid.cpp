@@ -28,6 +28,11 @@ void HashGrid::Build(const std::vector<GridItem>& items) {
     Clear();
     _items = &items;
     Reserve(items.size() * 2);
+    // Room for an item over a cell corner (8 cells) each, so bodies drifting across cells do
+    // not grow the lists to a new peak now and then in the middle of a run.
+    _itemSlots.reserve(items.size() * 8);
+    _usedSlots.reserve(items.size() * 8);
+    _activeItems.reserve(items.size());
     _itemSlotsEnd.resize(items.size());
     _oversizeFlag.assign(items.size(), 0);
     for (uint32_t i = 0; i < items.size(); ++i) {
