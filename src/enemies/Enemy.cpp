@@ -81,12 +81,7 @@ void Enemy::FixedUpdate() {
 }
 
 void Enemy::OnTriggerEnter(Collider& other) {
-    if (!other.GetGameObject().CompareTag("Bullet")) return;
-    const LevelManger* level = LevelManger::Instance();
-    if (level && level->IsEnemyInvincible) return;
-    // Its collider goes at death, but the other contacts of that step still come.
-    if (IsDeath) return;
-    OnBulletHit(other);
+    if (detail::BulletHits(other, IsDeath)) OnBulletHit(other);
 }
 
 void Enemy::OnBulletHit(Collider& bullet) {

@@ -1,5 +1,6 @@
 #include "enemies/detail/EnemyDeath.h"
 
+#include "core/LevelManger.h"
 #include "crowd/BulletController.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -12,6 +13,12 @@ void ExplodeBomber(const Ref<GameObject>& blast, const Ref<GameObject>& effect, 
         Destroy(*killer, blastSeconds);
     }
     if (GameObject* shown = effect.Get()) shown->SetActive(true);
+}
+
+bool BulletHits(const Collider& other, bool dead) {
+    if (dead || !other.GetGameObject().CompareTag("Bullet")) return false;
+    const LevelManger* level = LevelManger::Instance();
+    return !(level && level->IsEnemyInvincible);
 }
 
 bool TakeBullet(Collider& bullet, float& hp, bool& hit, bool red, const std::function<void()>& flash) {

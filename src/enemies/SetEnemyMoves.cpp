@@ -114,12 +114,7 @@ void SetEnemyMoves::Chase() {
 }
 
 void SetEnemyMoves::OnTriggerEnter(Collider& other) {
-    if (!other.GetGameObject().CompareTag("Bullet")) return;
-    const LevelManger* level = LevelManger::Instance();
-    if (level && level->IsEnemyInvincible) return;
-    // Its collider goes at death, but the other contacts of that step still come.
-    if (_deathDone) return;
-    OnBulletHit(other);
+    if (detail::BulletHits(other, _deathDone)) OnBulletHit(other);
 }
 
 void SetEnemyMoves::OnBulletHit(Collider& bullet) {
