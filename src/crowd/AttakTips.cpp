@@ -1,12 +1,14 @@
 #include "crowd/AttakTips.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/LevelManger.h"
 #include "core/PoolControl.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
 
 REGISTER_COMPONENT(AttakTips);
 
@@ -24,6 +26,10 @@ void AttakTips::DescribeMethods(MethodTable& table) {
 
 void AttakTips::Spawn(int type) {
     bool plus = type == 40;
+    _plus = plus;
+    _board = nullptr;
+    _sum = 0;
+    _shownAt = Time::GetTime();
     Color& fadeTo = plus ? co_1 : co_3;
     fadeTo.a = 0;
     WorldText* text = textnum.Get();
@@ -43,18 +49,30 @@ void AttakTips::Spawn(int type) {
             },
             fadeTo, seconds);
     }
-    ShowAttackNum(plus);
+    if (LevelManger* level = LevelManger::Instance(); level && level->AttackNum == 0.05f)
+        level->AttackNum = 0.04f;
+    Merge();
     Invoke("DeleteSelf", seconds);
 }
 
-void AttakTips::ShowAttackNum(bool plus) {
+void AttakTips::Merge() {
     LevelManger* level = LevelManger::Instance();
     if (!level) return;
-    if (level->AttackNum == 0.05f) level->AttackNum = 0.04f;
-    // Shortest text that reads back as the same float: 0.04, 0.1, 2.
+    _sum += double(level->AttackNum);
+    ShowAttackNum();
+}
+
+void AttakTips::ShowAttackNum() {
+    // One hit reads as the float itself (0.04, 0.1, 2: the shortest text that reads back
+    // as it); a sum is rounded to the ten-thousandths first, so twelve hits of 0.04 read
+    // 0.48 and not the float sum's 0.48000002.
+    LevelManger* level = LevelManger::Instance();
     char digits[32];
-    digits[0] = plus ? '+' : '$';
-    auto [end, error] = std::to_chars(digits + 1, digits + sizeof digits, level->AttackNum);
+    digits[0] = _plus ? '+' : '$';
+    double rounded = std::round(_sum * 1e4) / 1e4;
+    auto [end, error] = level && _sum == double(level->AttackNum)
+                            ? std::to_chars(digits + 1, digits + sizeof digits, level->AttackNum)
+                            : std::to_chars(digits + 1, digits + sizeof digits, rounded);
     if (error != std::errc()) return;
     if (WorldText* text = textnum.Get()) text->SetText(std::string_view(digits, size_t(end - digits)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/IControl.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/render/WorldText.h"
@@ -11,7 +12,8 @@
 // co_3; the end colours always fade to fully clear. The level controller's TipsNumber
 // counts the labels showing (the bullet raises it, DeleteSelf lowers it). Parked by the
 // pool before its time, a label stops its rise, fade and pending DeleteSelf, so none of
-// them reaches its next use.
+// them reaches its next use. Hits that land on a board while its label is fresh are
+// added to that label (HitTips), which then reads their sum: three hits of 0.04, "+0.12".
 class AttakTips : public Behaviour, public IControl {
 public:
     static constexpr float RiseToY = 2.3f;
@@ -26,12 +28,23 @@ public:
     void UnSpwan() override;
     void DeleteSelf();
 
+    // The board this use of the label stands on, and when it was shown (game time).
+    void SetBoard(GameObject& board) { _board = &board; }
+    GameObject* Board() const { return _board.Get(); }
+    float ShownAt() const { return _shownAt; }
+    // One more hit of the level's AttackNum on the label's board: it reads the sum.
+    void Merge();
+
     void Describe(FieldVisitor& v) override;
     void DescribeMethods(MethodTable& table) override;
 
 private:
-    void ShowAttackNum(bool plus);
+    void ShowAttackNum();
 
     Tween Xtweener1;
     Tween Xtweener2;
+    bool _plus = true;
+    double _sum = 0;  // of the hits it stands for
+    float _shownAt = 0;
+    Ref<GameObject> _board;
 };

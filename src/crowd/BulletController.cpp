@@ -3,6 +3,8 @@
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
 #include "core/PoolControl.h"
+#include "crowd/AttakTips.h"
+#include "crowd/HitTips.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -68,18 +70,28 @@ void BulletController::OnTriggerExit(Collider& other) {
         return;
     }
     if (hit.CompareTag("DigitalBoard") || hit.CompareTag("EndMoney") || hit.CompareTag("DigitalBoardGold")) {
-        HitBoard(hit.CompareTag("DigitalBoardGold"));
+        HitBoard(other.GetGameObject(), hit.CompareTag("DigitalBoardGold"));
         DeleteSelf();
         return;
     }
     if (hit.CompareTag("DigitalBoardGift")) DeleteSelf();
 }
 
-void BulletController::HitBoard(bool gold) {
+void BulletController::HitBoard(GameObject& board, bool gold) {
     LevelManger* level = LevelManger::Instance();
-    if (!level || level->TipsNumber > MaxTipsBeforeNew) return;
+    if (!level) return;
+    HitTips& tips = HitTips::For(board);
+    if (AttakTips* fresh = tips.MergeInto()) {
+        fresh->Merge();
+        return;
+    }
+    if (level->TipsNumber > MaxTipsBeforeNew) return;
     if (GameManger* game = GameManger::Instance()) game->OnShock(30);
     ++level->TipsNumber;
-    if (PoolControl* pool = PoolControl::Instance())
-        pool->Spawn(TipsPath, GetTransform(), gold ? GoldTips : PlusTips);
+    PoolControl* pool = PoolControl::Instance();
+    GameObject* made = pool ? pool->Spawn(TipsPath, GetTransform(), gold ? GoldTips : PlusTips) : nullptr;
+    if (AttakTips* label = made ? made->GetComponent<AttakTips>() : nullptr) {
+        label->SetBoard(board);
+        tips.Add(*label);
+    }
 }

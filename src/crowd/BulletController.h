@@ -1,6 +1,7 @@
 #pragma once
 #include "core/IControl.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 
 // One pooled bullet of the crowd: flies straight ahead at Speed, lives at most 1.5 s and
 // goes back to the pool when it leaves an enemy, a number board or a blocking "coud"
@@ -27,7 +28,8 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
-    void HitBoard(bool gold);
+    // A label for the hit on `board`, or the hit added to the board's fresh label.
+    void HitBoard(GameObject& board, bool gold);
 
     // A countdown on the fixed steps rather than a timed routine, so a shot allocates
     // nothing; it only runs while the bullet is active, as a routine would.

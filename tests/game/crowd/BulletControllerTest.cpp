@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "crowd/BulletController.h"
 #include "crowd/DleEffect.h"
 #include "crowd/GunArraySwitch.h"
+#include "crowd/HitTips.h"
 #include "game/crowd/StickmanWorld.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
@@ -164,6 +167,103 @@ TEST_F(Bullet, AReusedLabelStartsAFreshRiseAndFade) {
     }
     EXPECT_EQ(Made(Tips), 1);
     DestroyImmediate(board);
+}
+
+namespace {
+
+class BoardUnderFire : public Bullet {
+protected:
+    // The game's number gate across the bullets' path: they go in at x = 1.5 and leave at 4.5.
+    GameObject& Gate(const char* path) {
+        GameObject* gate = Instantiate(path, {3, 0, 0}, Quat::Identity());
+        EXPECT_NE(gate, nullptr) << Resources::LastError();
+        return *gate;
+    }
+
+    // The labels standing on `gate` now, with the values they read.
+    std::map<GameObject*, float> LabelsOn(GameObject& gate) {
+        std::map<GameObject*, float> on;
+        for (GameObject* label : OutObjects(Tips)) {
+            auto* tips = label->GetComponent<AttakTips>();
+            if (tips->Board() != &gate) continue;
+            std::string text = tips->textnum->GetText();
+            on[label] = std::stof(text.substr(1));
+        }
+        return on;
+    }
+};
+
+}  // namespace
+
+TEST_F(BoardUnderFire, HitsInOneShortWindowShowOneLabelReadingTheirSum) {
+    struct Case {
+        const char* path;
+        int bullets;
+        const char* label;
+        const char* gateReads;  // the gate's own arithmetic, hit by hit
+    };
+    const Case cases[] = {
+        {"Velkarn/Gate/TeammateAdd", 1, "+0.04", "+5.0"},
+        {"Velkarn/Gate/TeammateAdd", 2, "+0.08", "+5.1"},
+        {"Velkarn/Gate/TeammateAdd", 12, "+0.48", "+5.6"},
+        {"Velkarn/Gate/TeammateSub", 12, "+0.48", "-2.4"},
+        {"Velkarn/Gate/TeammateGold", 12, "$0.48", "$10.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + ", " + std::to_string(c.bullets) + " bullets");
+        GameObject& gate = Gate(c.path);
+        Frames(1);
+        host.ClearCalls();
+        for (int i = 0; i < c.bullets; ++i) Fire();
+        Frames(20);  // all leave the gate in the same step, well inside the window
+        std::vector<GameObject*> labels = OutObjects(Tips);
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0]->GetComponent<AttakTips>()->textnum->GetText(), c.label);
+        EXPECT_EQ(level->TipsNumber, 1) << "one label counts once against the eight";
+        EXPECT_EQ(VibrationsAsked(), 1) << "one buzz a label, not a bullet";
+        Ref<WorldText> number = gate.GetTransform().Find("Label")->GetGameObject().GetComponent<WorldText>();
+        EXPECT_EQ(number->GetText(), c.gateReads);
+        DestroyImmediate(gate);
+        Frames(80);
+        EXPECT_EQ(level->TipsNumber, 0);
+    }
+}
+
+TEST_F(BoardUnderFire, SteadyFireKeepsAFewLabelsUpAndCountsEveryHitInThem) {
+    GameObject& gate = Gate("Velkarn/Gate/TeammateAdd");
+    Frames(1);
+    // Ten shots a second for three seconds: many more hits than the labels' life can hold apart.
+    const int bullets = 30;
+    std::map<GameObject*, float> last;  // each label's value the frame before
+    double shownTotal = 0;
+    int mostAtOnce = 0, labelsShown = 0;
+    auto settle = [&](const std::map<GameObject*, float>& now) {
+        for (const auto& [label, value] : last) {
+            auto still = now.find(label);
+            // Gone back to the pool, or handed out anew (a fresh label starts below its last sum).
+            if (still == now.end() || still->second < value) shownTotal += value;
+        }
+        for (const auto& [label, value] : now)
+            if (!last.count(label) || value < last.at(label)) ++labelsShown;
+        mostAtOnce = std::max(mostAtOnce, int(now.size()));
+        last = now;
+    };
+    for (int i = 0; i < bullets; ++i) {
+        Fire();
+        for (int f = 0; f < 5; ++f) {
+            Frames(1);
+            settle(LabelsOn(gate));
+        }
+    }
+    for (int f = 0; f < 120; ++f) {
+        Frames(1);
+        settle(LabelsOn(gate));
+    }
+    EXPECT_LE(mostAtOnce, HitTips::MaxLabels);
+    EXPECT_GT(labelsShown, 1) << "the labels keep coming while the fire goes on";
+    EXPECT_NEAR(shownTotal, bullets * 0.04, 1e-4) << "every hit is in some label's sum";
+    Ref<WorldText> number = gate.GetTransform().Find("Label")->GetGameObject().GetComponent<WorldText>();
+    EXPECT_EQ(number->GetText(), "+6.5") << "the gate counts 0.1 for every two hits, as always";
 }
 
 TEST_F(Bullet, ShotSoundsPlayForHalfASecondToOneAndAHalfThenLowerTheCount) {

@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class AttakTips;
+
+// The hit labels standing on one number board, so a board under heavy fire shows a few
+// readable sums instead of a blob of "+0.04": a hit within MergeSeconds of the board's
+// newest label is added to that label, and once MaxLabels of them are up, every further
+// hit is added to the newest. Added to a board by its first labelled hit.
+//
+//   HitTips& tips = HitTips::For(board);
+//   if (AttakTips* into = tips.MergeInto()) into->Merge();
+//   else if (AttakTips* label = /* a new label */) tips.Add(*label);
+class HitTips : public Behaviour {
+public:
+    static constexpr float MergeSeconds = 0.25f;
+    static constexpr int MaxLabels = 3;
+
+    static HitTips& For(GameObject& board);
+
+    // The label the next hit should be added to, or nullptr when it deserves its own.
+    AttakTips* MergeInto();
+    void Add(AttakTips& label);
+
+private:
+    void Forget();
+
+    std::vector<Ref<AttakTips>> _labels;  // oldest first
+};
