@@ -64,6 +64,7 @@ void AddTeammate::Start() {
     StartLoadNum = number.value_or(0);
     NumType = !text.empty() && text[0] == '+' ? 0 : 1;
     if (!number) NumType = 0;
+    if (textnum) _labelFit.Take(*textnum, mesh ? &mesh->GetTransform() : nullptr);
 }
 
 void AddTeammate::Update() {
@@ -71,6 +72,7 @@ void AddTeammate::Update() {
     std::string shown = detail::ShortestText(StartLoadNum);
     bool whole = shown.find_first_not_of("-0123456789") == std::string::npos;
     textnum->SetText((NumType == 1 ? "-" : "+") + (whole ? shown : detail::FormatFixed(StartLoadNum, 1)));
+    _labelFit.Apply(*textnum);
 }
 
 void AddTeammate::FixedUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "crowd/GateLabelFit.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -75,4 +76,5 @@ private:
     int cubeindex = 0;
     int index = 0;
     int CountNum = 0;
+    GateLabelFit _labelFit;
 };

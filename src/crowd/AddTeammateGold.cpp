@@ -18,8 +18,14 @@ constexpr int CrowdLayer = 19;
 constexpr int HelperLayer = 8;
 }  // namespace
 
+void AddTeammateGold::Start() {
+    if (textnum) _labelFit.Take(*textnum, GetTransform().Find("Board"));
+}
+
 void AddTeammateGold::Update() {
-    if (textnum) textnum->SetText("$" + detail::FormatFixed(StartLoadNum, 1));
+    if (!textnum) return;
+    textnum->SetText("$" + detail::FormatFixed(StartLoadNum, 1));
+    _labelFit.Apply(*textnum);
 }
 
 void AddTeammateGold::FixedUpdate() {

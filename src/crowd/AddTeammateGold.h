@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "crowd/GateLabelFit.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -30,6 +31,7 @@ public:
     float GetAddBulletNum() const { return AddBulletNum; }
 
     void Describe(FieldVisitor& v) override;
+    void Start() override;
     void Update() override;
     void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
@@ -42,4 +44,5 @@ private:
     float AddBulletNum = 0;
     bool IsAddAlone = false;
     Vector3 EffectPos{0, 0, 0};
+    GateLabelFit _labelFit;
 };

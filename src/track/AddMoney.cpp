@@ -16,13 +16,19 @@ constexpr double SmallestStep = 0.1;  // compared in double, as the game always 
 
 }  // namespace
 
+void AddMoney::Start() {
+    if (textnum) _labelFit.Take(*textnum, GetTransform().Find("Board"));
+}
+
 void AddMoney::Update() {
     GameManger* game = GameManger::Instance();
     if (!IsEnd && game && game->IsGamePlay) {
         StartLoadNum = float(PlayeData::GetAddGoldLvl());
         IsEnd = true;
     }
-    if (textnum) textnum->SetText("+" + detail::FormatFixed(StartLoadNum, 1));
+    if (!textnum) return;
+    textnum->SetText("+" + detail::FormatFixed(StartLoadNum, 1));
+    _labelFit.Apply(*textnum);
 }
 
 void AddMoney::OnTriggerEnter(Collider& other) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "crowd/GateLabelFit.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/WorldText.h"
@@ -20,6 +21,7 @@ public:
     float Gathered() const { return AddBulletNum; }
 
     void Describe(FieldVisitor& v) override;
+    void Start() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
@@ -27,4 +29,5 @@ private:
     float AddBulletNum = 0;
     float StartLoadNum = 0;
     bool IsEnd = false;
+    GateLabelFit _labelFit;
 };

@@ -2,15 +2,25 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "crowd/AddTeammate.h"
 #include "crowd/AddTeammateGold.h"
+#include "crowd/GateLabelFit.h"
+#include "crowd/detail/GateNumbers.h"
 #include "game/GameFixture.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/resources/Instantiate.h"
+#include "platform/ui/BuiltinTextMetrics.h"
+#include "platform/ui/TextMetrics.h"
+#ifdef VELKARN_HAS_RENDER_GL
+#include "platform/render/gl/Font.h"
+#include "platform/render/gl/FontMetrics.h"
+#endif
 
 namespace {
 
@@ -98,4 +108,69 @@ TEST_F(GateTemplates, FirstLevelOffersTwoPairsWithABetterSide) {
         };
         EXPECT_GE(std::abs(gain(pair[0]) - gain(pair[1])), 4) << "the better side is obvious";
     }
+}
+
+namespace {
+
+// The metrics numbers are measured with: the built-in estimate of headless runs and, where
+// the window back end is built, the font the window draws with.
+struct MetricsCase {
+    const char* name;
+    const TextMetrics* metrics;
+};
+
+std::vector<MetricsCase> AllMetrics() {
+    static BuiltinTextMetrics builtin;
+    std::vector<MetricsCase> all{{"built-in estimate", &builtin}};
+#ifdef VELKARN_HAS_RENDER_GL
+    static Font font;
+    static FontMetrics real(font);
+    if (font.IsLoaded()) all.push_back({"the window's font", &real});
+#endif
+    return all;
+}
+
+}  // namespace
+
+TEST_F(GateTemplates, NumbersStayInsideTheirBoardsHoweverWideTheyGrow) {
+    struct Case {
+        const char* path;
+        const char* label;  // what the gate is made with
+        const char* shown;  // what it then reads
+    };
+    const Case cases[] = {
+        {"Velkarn/Gate/TeammateAdd", "+5", "+5"},        {"Velkarn/Gate/TeammateAdd", "+10.1", "+10.1"},
+        {"Velkarn/Gate/TeammateAdd", "+99.9", "+99.9"},  {"Velkarn/Gate/TeammateAdd", "+150.5", "+150.5"},
+        {"Velkarn/Gate/TeammateSub", "-12.5", "-12.5"},  {"Velkarn/Gate/TeammateSub", "-3", "-3"},
+        {"Velkarn/Gate/TeammateGold", "$10.0", "$10.0"}, {"Velkarn/Gate/TeammateGold", "$150.5", "$150.5"},
+    };
+    for (const MetricsCase& m : AllMetrics()) {
+        TextMetrics::SetCurrent(m.metrics);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.path) + " reading " + c.shown + ", measured with the " + m.name);
+            GameObject* gate = Instantiate(c.path, Vec3::Zero(), Quat::Identity());
+            ASSERT_NE(gate, nullptr) << Resources::LastError();
+            WorldText& label = *gate->GetTransform().Find("Label")->GetGameObject().GetComponent<WorldText>();
+            float templateSize = label.fontSize;
+            label.SetText(c.label);
+            if (auto* money = gate->GetComponent<AddTeammateGold>())
+                money->StartLoadNum = *detail::ParseNumber(std::string_view(c.label).substr(1));
+            Frames(2);
+            ASSERT_EQ(label.GetText(), c.shown);
+            Transform& board = *gate->GetTransform().Find("Board");
+            float frame = board.GetGameObject().GetComponent<MeshRenderer>()->DrawnMesh()->Bounds().Size().x *
+                          board.LossyScale().x;
+            float width = GateLabelFit::TextWidth(label.GetText(), label.fontSize) *
+                          label.GetTransform().LossyScale().x;
+            EXPECT_LE(width, frame) << "the number fits inside its frame";
+            // Short numbers keep the size the template gives; only wide ones shrink, and no more than needed.
+            float atTemplateSize = GateLabelFit::TextWidth(c.shown, templateSize);
+            if (atTemplateSize <= frame * GateLabelFit::Margin)
+                EXPECT_EQ(label.fontSize, templateSize);
+            else
+                EXPECT_NEAR(width, frame * GateLabelFit::Margin, 1e-3f);
+            DestroyImmediate(*gate);
+        }
+    }
+    TextMetrics::SetCurrent(nullptr);
 }
