@@ -1,9 +1,11 @@
 #include "core/UIManger.h"
 
+#include <algorithm>
 #include <typeinfo>
 #include <utility>
 
 #include "core/GameManger.h"
+#include "crowd/GeneratePos.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/Screen.h"
 
@@ -30,18 +32,38 @@ void UIManger::Update() {
     label->text = std::to_string(game ? game->TeammateList.size() : 0);
 }
 
-void UIManger::WorldToUgui(Vector3 position, int /*Wave*/) {
+void UIManger::WorldToUgui(Vector3 position, int Wave) {
     Camera* camera = mainCamera.Get();
     RectTransform* canvas = canvasRect.Get();
     GameObject* label = PeopleNumber.Get();
     if (!camera || !canvas || !label) return;
-    Vector3 onScreen = camera->WorldToScreenPoint(position);
+    Vector2 size = canvas->Size();
+    float x = CanvasOffset(*camera, position, size).x;
+    // Under the crowd, not at a fixed height: what lies above the crowd on screen is the
+    // track ahead with the gates the player steers for. The lowest point of the crowd on
+    // screen is its outer ring on the camera's side.
+    Vector3 towardCamera = camera->GetTransform().Forward();
+    towardCamera.y = 0;
+    towardCamera = -Vec3::Normalized(towardCamera);
+    Vector3 nearEdge = position + towardCamera * (GeneratePos::RingRadius(Wave) + StickmanReach);
+    float halfLabel = LabelHalfHeight(*label);
+    float y = CanvasOffset(*camera, nearEdge, size).y - LabelGap - halfLabel;
+    y = std::max(y, -size.y / 2 + halfLabel + LabelGap);  // a crowd reaching the screen's foot
+    label->GetTransform().SetLocalPosition(Vector3(x, y, 0));
+}
+
+Vector2 UIManger::CanvasOffset(const Camera& camera, Vector3 position, Vector2 canvasSize) {
+    Vector3 onScreen = camera.WorldToScreenPoint(position);
     Vector2 screen(float(Screen::Width()), float(Screen::Height()));
     Vector2 s(onScreen.x, onScreen.y);
     s -= screen / 2.0f;
     s /= screen;
-    s *= canvas->Size();
-    label->GetTransform().SetLocalPosition(Vector3(s.x, LabelHeight, 0));
+    return s * canvasSize;
+}
+
+float UIManger::LabelHalfHeight(const GameObject& label) {
+    const auto* rect = label.GetComponent<RectTransform>();
+    return rect ? rect->Size().y / 2 : 0;
 }
 
 namespace {

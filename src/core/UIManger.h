@@ -32,7 +32,9 @@ public:
 
     static UIManger* Instance();
 
-    // Places the crowd-size label under `position` (world); `Wave` is ignored.
+    // Places the crowd-size label on screen under the crowd around `position` (world, the
+    // leader): across where the leader is, down just below the crowd's `Wave` rings on the
+    // camera's side, and never off the canvas's foot.
     void WorldToUgui(Vector3 position, int Wave);
 
     // The names of the screen fields whose objects are showing, in field order.
@@ -43,9 +45,15 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Where WorldToUgui puts the label vertically, in canvas units from the centre.
-    static constexpr float LabelHeight = -60;
+    // Canvas units between the crowd's lowest point on screen and the label.
+    static constexpr float LabelGap = 20;
+    // How far a stickman stands out from its slot, in world units.
+    static constexpr float StickmanReach = 0.4f;
 
 private:
+    // Where `position` shows, in canvas units from the canvas centre.
+    static Vector2 CanvasOffset(const Camera& camera, Vector3 position, Vector2 canvasSize);
+    static float LabelHalfHeight(const GameObject& label);
+
     static inline Ref<UIManger> _instance;
 };

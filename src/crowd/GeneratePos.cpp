@@ -63,6 +63,10 @@ int GeneratePos::RingOf(int slot) {
     return ring;
 }
 
+float GeneratePos::RingRadius(int rings) {
+    return rings < 1 ? 0 : RingInfo(std::min(rings, 6)).radius;
+}
+
 float& GeneratePos::RingAngle(int ring) {
     float* angles[] = {&angleIndex1, &angleIndex2, &angleIndex3, &angleIndex4, &angleIndex5, &angleIndex6};
     return *angles[ring - 1];

@@ -47,6 +47,9 @@ public:
 
     // The ring (1 to 6) that slot number `slot` lies on.
     static int RingOf(int slot);
+    // How far from the centre the stickmen of `rings` rings reach (0 for none; more than
+    // six counts as six).
+    static float RingRadius(int rings);
 
     void Describe(FieldVisitor& v) override;
     void Awake() override;
