@@ -1,6 +1,7 @@
 #include "track/AddEnemy.h"
 
 #include "core/AudioManager.h"
+#include "core/GameManger.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int CrowdLayer = 19;
 constexpr int HelperLayer = 8;
 constexpr const char* BrokenText = "粉碎";
+constexpr const char* BrokenTextEn = "SMASHED";
 const Vector3 SuckedScale{0.5f, 0.5f, 0.5f};
 const Vector3 PulseBackScale{1, 1, 1};
 
@@ -43,7 +45,7 @@ void AddEnemy::OnBulletHit() {
     float f = Hp / num;
     if (f <= 0) {
         Shrink(3);
-        if (textnum) textnum->SetText(BrokenText);
+        if (textnum) textnum->SetText(GameManger::isChineseVersionID == 1 ? BrokenText : BrokenTextEn);
         IsMechanism = true;
     } else if (f <= 0.25f) {
         Shrink(2);

@@ -10,11 +10,11 @@
 
 // The shootable barrier in front of a group of enemies. Every bullet takes one hit point;
 // its four board pieces shrink away at 75, 50, 25 and 0 % of the starting points, and the
-// last one breaks it ("粉碎") and arms its mechanism. The crowd (layer 19 or 8) reaching a
-// broken barrier sets the mechanism off once: Type 0 lifts the iron ball and hides the
-// enemies under it (EnemyObj); any other Type pulses the vacuum parts and sucks the
-// enemies (Enemy) one by one into MovPos, hiding them halfway through the second pulse.
-// Every crowd contact plays the "increase" sound. It needs its own BoxCollider.
+// last one breaks it ("粉碎", "SMASHED" in English) and arms its mechanism. The crowd (layer 19 or 8)
+// reaching a broken barrier sets the mechanism off once: Type 0 lifts the iron ball and hides the enemies
+// under it (EnemyObj); any other Type pulses the vacuum parts and sucks the enemies (Enemy) one by one into
+// MovPos, hiding them halfway through the second pulse. Every crowd contact plays the "increase" sound. It
+// needs its own BoxCollider.
 class AddEnemy : public Behaviour {
 public:
     static constexpr int PieceCount = 4;

@@ -8,10 +8,18 @@ REGISTER_COMPONENT(CnTransfer);
 
 void CnTransfer::Awake() {
     languageText = GetComponent<Text>();
+    worldText = GetComponent<WorldText>();
+    Choose();
 }
 
 void CnTransfer::Start() {
-    if (Text* label = languageText.Get()) label->text = GameManger::isChineseVersionID == 1 ? CnText : EnText;
+    Choose();
+}
+
+void CnTransfer::Choose() {
+    const std::string& chosen = GameManger::isChineseVersionID == 1 ? CnText : EnText;
+    if (Text* label = languageText.Get()) label->text = chosen;
+    if (WorldText* sign = worldText.Get()) sign->SetText(chosen);
 }
 
 void CnTransfer::Describe(FieldVisitor& v) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManger.h"
 #include "game/track/TrackWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -77,10 +78,32 @@ TEST_F(Barriers, PiecesFallAtEveryQuarterOfTheHitPoints) {
             EXPECT_EQ(Fallen(barrier), fallen) << "after " << bullets << " bullets";
             EXPECT_EQ(barrier.IsBroken(), bullets >= int(c.hp));
         }
-        EXPECT_EQ(barrier.textnum->GetText(), "粉碎");
+        EXPECT_EQ(barrier.textnum->GetText(), "SMASHED");
         Destroy(barrier.GetGameObject());
         Frames(1);
     }
+}
+
+TEST_F(Barriers, SignAndBreakReadInTheGamesLanguage) {
+    struct Case {
+        int chinese;
+        const char* sign;
+        const char* broken;
+    };
+    for (const Case c : {Case{0, "SHOOT", "SMASHED"}, Case{1, "射击", "粉碎"}}) {
+        for (const char* path : {BallBarrier, VacuumBarrier}) {
+            SCOPED_TRACE(std::string(path) + (c.chinese ? " in Chinese" : " in English"));
+            GameManger::isChineseVersionID = c.chinese;
+            AddEnemy& barrier = Place(path, 2);
+            Frames(1);
+            EXPECT_EQ(barrier.textnum->GetText(), c.sign);
+            Shoot(barrier.GetGameObject(), 2);
+            EXPECT_EQ(barrier.textnum->GetText(), c.broken);
+            Destroy(barrier.GetGameObject());
+            Frames(1);
+        }
+    }
+    GameManger::isChineseVersionID = 0;
 }
 
 TEST_F(Barriers, TheCrowdTouchingAnIntactBarrierOnlyHearsIt) {
@@ -133,7 +156,7 @@ TEST_F(Barriers, BulletsAfterTheBreakArmNothingMore) {
     Shoot(barrier.GetGameObject(), 10);
     Frames(6);
     EXPECT_EQ(Fallen(barrier), "1111");
-    EXPECT_EQ(barrier.textnum->GetText(), "粉碎");
+    EXPECT_EQ(barrier.textnum->GetText(), "SMASHED");
     Touch(19);
     Frames(70);
     EXPECT_FALSE(barrier.EnemyObj->ActiveSelf());

@@ -103,18 +103,38 @@ TEST_F(LanguageLabels, CnTransferFollowsTheGamesChoiceNotTheDevice) {
     for (const Case& c : cases) {
         DeviceLanguage(c.device);
         GameManger::isChineseVersionID = c.choice;
+        // As a template makes it: the placeholder text and the fields are in before it wakes.
         GameObject& object = Create("Label");
+        object.SetActive(false);
         object.AddComponent<RectTransform>();
         Text& label = object.AddComponent<Text>();
-        label.text = "?";
+        label.text = "金币 Gold";
         auto& transfer = object.AddComponent<CnTransfer>();
         transfer.CnText = "金币";
         transfer.EnText = "Gold";
-        EXPECT_EQ(label.text, "?") << "chosen before the first frame, not when made";
+        object.SetActive(true);
+        EXPECT_EQ(label.text, c.expected) << "the frame it is made in already shows the language";
         Frames(1);
         EXPECT_EQ(label.text, c.expected) << c.device << ", choice " << c.choice;
         GameManger::isChineseVersionID = 1 - c.choice;
         Frames(1);
-        EXPECT_EQ(label.text, c.expected) << "chosen once";
+        EXPECT_EQ(label.text, c.expected) << "chosen before the first frame, not every frame";
     }
+}
+
+TEST_F(LanguageLabels, CnTransferChoosesAgainBeforeTheFirstFrameAndServesWorldSigns) {
+    // Made before the game controller has looked at the device, then the choice arrives.
+    GameManger::isChineseVersionID = 0;
+    GameObject& object = Create("Sign");
+    object.SetActive(false);
+    WorldText& sign = object.AddComponent<WorldText>();
+    sign.SetText("射击");
+    auto& transfer = object.AddComponent<CnTransfer>();
+    transfer.CnText = "射击";
+    transfer.EnText = "SHOOT";
+    object.SetActive(true);
+    EXPECT_EQ(sign.GetText(), "SHOOT");
+    GameManger::isChineseVersionID = 1;
+    Frames(1);
+    EXPECT_EQ(sign.GetText(), "射击");
 }
