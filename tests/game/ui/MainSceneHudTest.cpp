@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/GameManger.h"
 #include "core/PlayeData.h"
@@ -27,6 +29,26 @@ protected:
         std::string error;
         ASSERT_TRUE(UiAutomation::Click(name, error)) << error;
         Frames(5);
+    }
+
+    // Every screen the registry holds.
+    std::vector<GameObject*> Screens() {
+        std::vector<GameObject*> found;
+        for (const Ref<GameObject>* screen :
+             {&ui->MainPanel, &ui->SetPanel, &ui->SkinPanel, &ui->WinPanel, &ui->FailPanel, &ui->BattlePanel,
+              &ui->Exhibition, &ui->LoadPanel}) {
+            EXPECT_TRUE(*screen) << "every screen is wired";
+            if (*screen) found.push_back(screen->Get());
+        }
+        return found;
+    }
+
+    // The names of `root` and every object below it.
+    static std::set<std::string> NamesUnder(GameObject& root) {
+        std::set<std::string> names{root.Name()};
+        for (Transform* child : root.GetTransform().Children())
+            for (const std::string& name : NamesUnder(child->GetGameObject())) names.insert(name);
+        return names;
     }
 
     UIManger* ui = nullptr;
@@ -74,4 +96,28 @@ TEST_F(MainSceneHud, SettingsButtonsAreWired) {
     Tap("CloseButton");
     EXPECT_FALSE(ui->SetPanel->ActiveSelf());
     EXPECT_TRUE(ui->MainPanel->ActiveSelf());
+}
+
+TEST_F(MainSceneHud, TheCrowdLabelDrawsUnderEveryScreen) {
+    ASSERT_NE(ui, nullptr);
+    // Everything showing at once: the label must come first in the canvas's draw list, so
+    // whichever screen is up covers it.
+    ui->PeopleNumber->SetActive(true);
+    for (GameObject* screen : Screens()) screen->SetActive(true);
+    Frames(2);
+    std::set<std::string> labelNames = NamesUnder(*ui->PeopleNumber);
+    const std::vector<UiDrawItem>& items = engine.GetSystem<CanvasSystem>().DrawList().items;
+    int lastLabelItem = -1;
+    for (int i = 0; i < int(items.size()); ++i)
+        if (labelNames.count(items[size_t(i)].objectName)) lastLabelItem = i;
+    ASSERT_GE(lastLabelItem, 0) << "the crowd label is drawn";
+    for (GameObject* screen : Screens()) {
+        std::set<std::string> names = NamesUnder(*screen);
+        int first = -1;
+        for (int i = 0; i < int(items.size()) && first < 0; ++i)
+            if (names.count(items[size_t(i)].objectName) && !labelNames.count(items[size_t(i)].objectName))
+                first = i;
+        if (first < 0) continue;  // a screen that draws nothing of its own covers nothing
+        EXPECT_GT(first, lastLabelItem) << "the crowd label draws over " << screen->Name();
+    }
 }
