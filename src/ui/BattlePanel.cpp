@@ -109,9 +109,17 @@ void BattlePanel::UpEndWinGold(EventArg amount) {
     if (AudioManager* audio = AudioManager::Instance()) audio->CelebrateAudioClick();
     EventUtil::SendMessage(EventEnum::StopAttack, 6);
     Ref<BattlePanel> self(this);
+    _goldBefore = PlayeData::GetGold();
     CreateEffectGold(CoinTemplate, starTranPos.Get(), EndPos.Get(), [self] {
         if (BattlePanel* panel = self.Get()) panel->PayoutDone();
     });
+}
+
+void BattlePanel::CoinLanded(int landed, int coins) {
+    // Only what the counter shows: the gold itself is credited once, when the last lands.
+    if (!_paying || coins <= 0) return;
+    long long shown = _goldBefore + (long long)GoldNum * landed / coins;
+    if (Text* gold = GoldText.Get()) gold->text = std::to_string(shown);
 }
 
 void BattlePanel::CreateEffectGold(const TemplateRef& coin, Transform* start, Transform* end,
@@ -138,12 +146,15 @@ void BattlePanel::CreateEffectGold(const TemplateRef& coin, Transform* start, Tr
         Vector3 offset(float(a < 5 ? -c : c), float(b < 5 ? -d : d), 0);
         Ref<GameObject> flying(made);
         Transform& t = made->GetTransform();
+        Ref<BattlePanel> self(this);
         Sequence::Create()
             .Append(Tween::LocalMove(t, offset, random.Range(0.3f, 0.7f)).SetRelative())
             .Append(Tween::LocalMove(t, Vec3::Zero(), 1))
-            .AppendCallback([flying, flight] {
+            .AppendCallback([flying, flight, self] {
                 if (GameObject* landed = flying.Get()) Destroy(*landed);
-                if (++flight->landed == flight->coins && flight->done) flight->done();
+                ++flight->landed;
+                if (BattlePanel* panel = self.Get()) panel->CoinLanded(flight->landed, flight->coins);
+                if (flight->landed == flight->coins && flight->done) flight->done();
             });
     }
     // Not one coin could be made (a bad template is logged by Instantiate): pay at once.

@@ -14,8 +14,9 @@
 
 // The screen of a run being played: the level caption for the first seconds, the gold,
 // the iron-ball warning on the side the ball comes from, and the restart button. It turns
-// the end payout (EndWinGold) into ten coins flying to the gold counter, credits the gold
-// and opens the win screen; a frame without any enemy opens the win screen at once.
+// the end payout (EndWinGold) into ten coins flying to the gold counter, which counts up
+// a tenth of the payout as each lands, credits the gold once the last has landed and
+// opens the win screen; a frame without any enemy opens the win screen at once.
 //
 //   BattlePanel sits on UIManger::BattlePanel; the home screen activates it at the start.
 class BattlePanel : public Behaviour {
@@ -61,6 +62,8 @@ public:
 
 private:
     void PayoutDone();
+    // The counter shows the share of the payout that `landed` of `coins` coins carried.
+    void CoinLanded(int landed, int coins);
     void ShowIronBall(int side);
     void CancelCoins();
 
@@ -71,6 +74,7 @@ private:
     };
 
     bool _paying = false;
+    int _goldBefore = 0;  // the stored gold when the payout began
     std::vector<Ref<GameObject>> _coins;
     Tween _ironBallPulse;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,7 @@ protected:
         panels["BattlePanel"]->SetActive(true);
         Frames(1);
     }
+    static constexpr int Coins = BattlePanel::Coins;
     int CoinsFlying() const { return int(hud->EndPos->ChildCount()); }
     // Frames until the payout lands, at most `seconds`.
     void UntilPaid(float seconds = 2) {
@@ -141,6 +144,34 @@ TEST_F(BattleHud, PayoutFliesTenCoinsThenCreditsItOnceAndOpensTheWinScreen) {
     EXPECT_TRUE(Showing("WinPanel"));
     EXPECT_FALSE(game->WinEffect->ActiveSelf());
     EXPECT_FALSE(audio.GetGoldAudio->IsPlaying()) << "the payout credit plays no pickup sound";
+}
+
+TEST_F(BattleHud, TheCounterTicksUpAsTheCoinsLandAndTheGoldIsCreditedOnce) {
+    StartRun();
+    Silence();
+    EventUtil::SendMessage(EventEnum::EndWinGold, 37);
+    std::vector<int> shownWhileFlying;
+    while (hud->IsPaying() && shownWhileFlying.size() < 200) {
+        Frames(1);
+        if (!Showing("BattlePanel")) break;
+        int shown = std::stoi(hud->GoldText->text);
+        int landed = Coins - CoinsFlying();
+        EXPECT_EQ(shown, 100 + 37 * landed / Coins) << "the counter carries what the landed coins brought";
+        EXPECT_EQ(PlayeData::GetGold(), 100) << "only the counter moves while the coins fly";
+        shownWhileFlying.push_back(shown);
+    }
+    ASSERT_FALSE(shownWhileFlying.empty());
+    EXPECT_TRUE(std::is_sorted(shownWhileFlying.begin(), shownWhileFlying.end())) << "it never counts down";
+    std::set<int> steps(shownWhileFlying.begin(), shownWhileFlying.end());
+    steps.erase(100);
+    EXPECT_GE(steps.size(), 3u) << "it rises step by step before the win screen opens";
+    EXPECT_LT(*steps.begin(), 137) << "the first coins show part of the payout";
+    Frames(1);
+    EXPECT_TRUE(Showing("WinPanel"));
+    EXPECT_EQ(hud->GoldText->text, "137");
+    EXPECT_EQ(PlayeData::GetGold(), 137) << "credited once";
+    Frames(100);
+    EXPECT_EQ(PlayeData::GetGold(), 137) << "and only once";
 }
 
 TEST_F(BattleHud, CoinsScatterWithinTheirBoxBeforeHeadingHome) {
