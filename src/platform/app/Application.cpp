@@ -9,6 +9,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/Device.h"
+#include "platform/app/DrawnTexts.h"
 #include "platform/app/Frontend.h"
 #include "platform/app/StateDump.h"
 #include "platform/app/detail/StopSignals.h"
@@ -112,6 +113,8 @@ bool Application::Start(std::string& error) {
 int Application::Run(const AutomationScript* script) {
     int exitCode = ExitDone;
     std::string error;
+    // Only a run that can be looked at afterwards pays for remembering what it showed.
+    if (!_settings.dumpPath.empty() || (script && script->Dumps())) DrawnTexts::Start(*_engine);
     if (script) {
         if (script->Run(*this, error) == ScriptEnd::Failed) {
             Log::Error(error);

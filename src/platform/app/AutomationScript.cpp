@@ -131,6 +131,12 @@ std::optional<AutomationScript> AutomationScript::Parse(std::string_view text, c
     return script;
 }
 
+bool AutomationScript::Dumps() const {
+    for (const detail::ScriptCommand& command : _commands)
+        if (command.op == detail::ScriptOp::Dump) return true;
+    return false;
+}
+
 ScriptEnd AutomationScript::Run(ScriptHost& host, std::string& error) const {
     for (const ScriptCommand& command : _commands) {
         std::string reason;

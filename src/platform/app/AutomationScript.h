@@ -40,6 +40,8 @@ public:
                                                  std::vector<std::string>& errors);
 
     size_t CommandCount() const { return _commands.size(); }
+    // Some line writes the state dump.
+    bool Dumps() const;
 
     // Runs the lines in order; on Failed `error` says "FILE:LINE: <line>: what went wrong".
     ScriptEnd Run(ScriptHost& host, std::string& error) const;

@@ -141,6 +141,7 @@ void RenderSystem::Render() {
     std::stable_sort(order.begin(), order.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (_lists.size() < order.size()) _lists.resize(order.size());
+    _listsDrawn = order.size();
     _stats = {};
     _backend->BeginFrame(_screenWidth, _screenHeight);
     for (size_t i = 0; i < order.size(); ++i) {

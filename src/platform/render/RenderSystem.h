@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -44,6 +45,8 @@ public:
 
     // What `camera` would draw now, into `out`.
     void Gather(const Camera& camera, DrawList& out);
+    // The lists the last rendered frame drew, one per camera, lowest depth first.
+    std::span<const DrawList> FrameLists() const { return {_lists.data(), _listsDrawn}; }
     const RenderStats& LastFrameStats() const { return _stats; }
     long long FramesRendered() const { return _framesRendered; }
     // True between this frame's drawing and its end (when a capture sees this frame).
@@ -83,6 +86,7 @@ private:
     std::vector<DrawKey> _keys;
     std::vector<Matrix4> _matrices;
     std::vector<DrawList> _lists;
+    size_t _listsDrawn = 0;
     RenderStats _stats;
     long long _framesRendered = 0;
     long long _drawnFrame = -1;
