@@ -82,6 +82,7 @@ const Area RunCrowd{150, 520, 390, 800};         // ahead of the camera, below t
 const Area HudCoin{370, 45, 410, 80};            // the battle HUD's gold counter, top right
 const Area WinLeftSide{5, 300, 40, 700};         // the win panel's backdrop, beside its cards
 const Area WinBanner{60, 160, 100, 240};         // the win banner, left of its caption
+const Area CrowdLabel{235, 462, 305, 498};       // where the crowd-size label stands on the home screen
 
 std::vector<Screen> Screens() {
     ColourTest startGreen = Near("#2DBE60"), coin = Near("#FFC83D");
@@ -94,6 +95,14 @@ std::vector<Screen> Screens() {
          {{"the start button at its place", StartButtonLeft, startGreen, 0.9f, 1},
           {"the starting crowd in the lower middle", HomeCrowd, CrowdBlue, 0.05f, 1},
           {"no battle HUD yet", HudCoin, coin, 0, 0.05f}}},
+        {"settings",
+         {"SetPanel", "PeopleNumber"},
+         {"BattlePanel", "MainPanel"},
+         "IsGamePlay",
+         false,
+         {{"the settings panel's vibration row over the crowd label", CrowdLabel, Near("#3A6388", 8 / 255.0f),
+           0.9f, 1},
+          {"none of the label's white digits", CrowdLabel, Near("#FFFFFF", 40 / 255.0f), 0, 0.01f}}},
         {"run",
          {"BattlePanel"},
          {"MainPanel", "WinPanel", "FailPanel"},
@@ -113,9 +122,9 @@ std::vector<Screen> Screens() {
     };
 }
 
-// The home screen with a crowd of ten, a run two seconds in, then the rest of level 1 at
-// three times the speed (it has no enemy waves: the crowd reaches the payout on its own),
-// and the win screen.
+// The home screen with a crowd of ten, the settings panel over it, a run two seconds in, then the rest of
+// level 1 at three times the speed (it has no enemy waves: the crowd reaches the payout on its own), and the
+// win screen.
 std::string Script(const ScratchFolder& scratch) {
     auto shot = [&](const char* name) {
         return "screenshot " + (scratch / (std::string(name) + ".png")) + "\ndump " +
@@ -123,13 +132,13 @@ std::string Script(const ScratchFolder& scratch) {
     };
     return "store int Velkarn_AddRoleLvl 10\n"
            "wait 6\n" +
-           shot("home") + "click StartGameBut\nwait 2\n" + shot("run") + "timescale 3\nwait 20\n" +
-           shot("win");
+           shot("home") + "click SetBut\nwait 1\n" + shot("settings") + "click CloseButton\nwait 1\n" +
+           "click StartGameBut\nwait 2\n" + shot("run") + "timescale 3\nwait 20\n" + shot("win");
 }
 
 }  // namespace
 
-TEST(GameScreens, HomeRunAndWinLookAsTheirPanelsSay) {
+TEST(GameScreens, HomeSettingsRunAndWinLookAsTheirPanelsSay) {
     std::string server = VirtualDisplay::FindServer();
     if (server.empty())
         GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the game's screens need an X "
