@@ -1,13 +1,16 @@
 #include "crowd/AttakTips.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "core/LevelManger.h"
 #include "core/PoolControl.h"
+#include "crowd/GateLabelFit.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/time/Time.h"
 
 REGISTER_COMPONENT(AttakTips);
@@ -39,6 +42,7 @@ void AttakTips::Spawn(int type) {
     Xtweener1.Kill();
     Xtweener2.Kill();
     float seconds = Engine::Current().GetRandom().Range(0.5f, 1.5f);
+    _seconds = seconds;
     Xtweener1 = Tween::MoveY(GetTransform(), RiseToY, seconds);
     if (text) {
         Ref<WorldText> label(text);
@@ -53,6 +57,29 @@ void AttakTips::Spawn(int type) {
         level->AttackNum = 0.04f;
     Merge();
     Invoke("DeleteSelf", seconds);
+}
+
+void AttakTips::SetBoard(GameObject& board) {
+    _board = &board;
+    const auto* box = board.GetComponent<BoxCollider>();
+    const WorldText* text = textnum.Get();
+    Transform& frame = board.GetTransform();
+    float scale = frame.LossyScale().x;
+    if (!box || !text || scale <= 0) return;
+    // Over its own board: room for a sum of a few hits ("+0.48") on either side of the
+    // label's middle.
+    Transform& place = GetTransform();
+    float halfLabel = GateLabelFit::TextWidth("+0.00", text->fontSize) * place.LossyScale().x / 2 / scale;
+    float reach = std::max(0.0f, box->size.x / 2 - halfLabel);
+    Vector3 local = frame.InverseTransformPoint(place.Position());
+    local.x = std::clamp(local.x, box->center.x - reach, box->center.x + reach);
+    // And above it: a label rising from where the bullet went through would cross the
+    // board's number, the one thing on the board the player reads.
+    local.y = box->center.y + box->size.y / 2;
+    Vector3 top = frame.TransformPoint(local);
+    place.SetPosition(top);
+    Xtweener1.Kill();
+    Xtweener1 = Tween::MoveY(place, top.y + RiseAboveBoard, _seconds);
 }
 
 void AttakTips::Merge() {

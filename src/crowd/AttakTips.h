@@ -17,6 +17,7 @@
 class AttakTips : public Behaviour, public IControl {
 public:
     static constexpr float RiseToY = 2.3f;
+    static constexpr float RiseAboveBoard = 1;
 
     Ref<WorldText> textnum;
     Color co = Color::White;
@@ -28,8 +29,11 @@ public:
     void UnSpwan() override;
     void DeleteSelf();
 
-    // The board this use of the label stands on, and when it was shown (game time).
-    void SetBoard(GameObject& board) { _board = &board; }
+    // The board this use of the label stands on, and when it was shown (game time). The
+    // label moves to the board's top, over the part of it the hit was nearest, and rises
+    // RiseAboveBoard from there instead of to RiseToY: risen from the bullet it would
+    // cross the board's number, and in the gap between two boards it would mix their sums.
+    void SetBoard(GameObject& board);
     GameObject* Board() const { return _board.Get(); }
     float ShownAt() const { return _shownAt; }
     // One more hit of the level's AttackNum on the label's board: it reads the sum.
@@ -46,5 +50,6 @@ private:
     bool _plus = true;
     double _sum = 0;  // of the hits it stands for
     float _shownAt = 0;
+    float _seconds = 0;  // of this use's rise and fade
     Ref<GameObject> _board;
 };

@@ -17,8 +17,8 @@ class AttakTips;
 //   else if (AttakTips* label = /* a new label */) tips.Add(*label);
 class HitTips : public Behaviour {
 public:
-    static constexpr float MergeSeconds = 0.25f;
-    static constexpr int MaxLabels = 3;
+    static constexpr float MergeSeconds = 0.4f;
+    static constexpr int MaxLabels = 2;
 
     static HitTips& For(GameObject& board);
 

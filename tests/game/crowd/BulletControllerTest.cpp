@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "crowd/AttakTips.h"
 #include "crowd/BulletController.h"
 #include "crowd/DleEffect.h"
+#include "crowd/GateLabelFit.h"
 #include "crowd/GunArraySwitch.h"
 #include "crowd/HitTips.h"
 #include "game/crowd/StickmanWorld.h"
@@ -226,6 +228,39 @@ TEST_F(BoardUnderFire, HitsInOneShortWindowShowOneLabelReadingTheirSum) {
         DestroyImmediate(gate);
         Frames(80);
         EXPECT_EQ(level->TipsNumber, 0);
+    }
+}
+
+TEST_F(BoardUnderFire, ALabelRisesOverItsOwnBoardAndNeverCrossesTheNumber) {
+    // The gate turned across the bullets' path, so they go through it at `across` from its middle.
+    for (float across : {0.0f, 1.2f, -1.45f}) {
+        SCOPED_TRACE("hit " + std::to_string(across) + " from the board's middle");
+        GameObject& gate = Gate("Velkarn/Gate/TeammateAdd");
+        gate.GetTransform().SetPosition({3, 0, -across});
+        gate.GetTransform().SetEulerAngles({0, 90, 0});
+        Frames(1);
+        Fire();
+        Frames(12);
+        std::vector<GameObject*> labels = OutObjects(Tips);
+        ASSERT_EQ(labels.size(), 1u);
+        Transform& label = labels[0]->GetTransform();
+        WorldText& tips = *labels[0]->GetComponent<AttakTips>()->textnum;
+        WorldText& number = *gate.GetTransform().Find("Label")->GetGameObject().GetComponent<WorldText>();
+        float numberTop = number.GetTransform().Position().y + number.LineHeight() / 2;
+        float halfBoard = gate.GetComponent<BoxCollider>()->size.x / 2;
+        float startY = label.Position().y, lastY = startY;
+        while (labels[0]->ActiveSelf()) {
+            Vector3 onBoard = gate.GetTransform().InverseTransformPoint(label.Position());
+            float halfLabel = GateLabelFit::TextWidth(tips.GetText(), tips.fontSize) / 2;
+            EXPECT_LE(std::abs(onBoard.x) + halfLabel, halfBoard + 1e-4f) << "over its own board";
+            EXPECT_GE(label.Position().y, numberTop) << "above the number";
+            lastY = label.Position().y;
+            Frames(1);
+        }
+        EXPECT_GT(lastY, startY + 0.5f) << "it rises";
+        DestroyImmediate(gate);
+        Frames(1);
+        level->TipsNumber = 0;
     }
 }
 
