@@ -8,6 +8,7 @@
 #include "core/Loading.h"
 #include "core/UIManger.h"
 #include "game/GameFixture.h"
+#include "platform/app/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UI.h"
 
@@ -29,29 +30,29 @@ protected:
         }
         std::vector<std::pair<std::string, AudioSource*>> sources;
     };
-
-    // Has a Chinese character (three-byte UTF-8 lead) and a Latin letter.
-    static bool Bilingual(const std::string& text) {
-        bool chinese = false, latin = false;
-        for (unsigned char c : text) {
-            chinese |= c >= 0xE4 && c <= 0xE9;
-            latin |= (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        }
-        return chinese && latin;
-    }
 };
 
 }  // namespace
 
 TEST_F(GameScenes, StartupShowsTheNameAndMovesOnToMain) {
-    ASSERT_TRUE(engine.LoadSceneNow("Startup")) << Resources::LastError();
-    EXPECT_NE(FindObjectOfType<Loading>(), nullptr);
-    EXPECT_NE(Camera::Main(), nullptr);
-    bool loadingLine = false;
-    for (Text* text : FindObjectsOfType<Text>()) loadingLine |= Bilingual(text->text);
-    EXPECT_TRUE(loadingLine) << "a loading line in Chinese and English";
-    Frames(110);
-    EXPECT_EQ(engine.GetScene().Name(), "Main");
+    // No game controller exists yet to choose the language: the splash reads the device's.
+    struct Case {
+        const char* device;
+        const char* loading;
+    };
+    for (const Case c : {Case{"en", "Loading…"}, Case{"zh", "加载中…"}}) {
+        SCOPED_TRACE(c.device);
+        Device::Configure(c.device, true, "velkarn", std::nullopt);
+        ASSERT_TRUE(engine.LoadSceneNow("Startup")) << Resources::LastError();
+        EXPECT_NE(FindObjectOfType<Loading>(), nullptr);
+        EXPECT_NE(Camera::Main(), nullptr);
+        bool loadingLine = false;
+        for (Text* text : FindObjectsOfType<Text>()) loadingLine |= text->text == c.loading;
+        EXPECT_TRUE(loadingLine) << "a loading line in the device's language";
+        Frames(110);
+        EXPECT_EQ(engine.GetScene().Name(), "Main");
+    }
+    Device::Reset();
 }
 
 TEST_F(GameScenes, MainWiresEverySingletonAndScreen) {
