@@ -114,8 +114,8 @@ std::vector<Screen> Screens() {
 }
 
 // The home screen with a crowd of ten, a run two seconds in, then the rest of level 1 at
-// three times the speed (it has no enemy waves: the crowd reaches the payout on its own),
-// and the win screen.
+// three times the speed (it has no enemy waves: a crowd that never steers wins it about
+// 38 s in), and the win screen.
 std::string Script(const ScratchFolder& scratch) {
     auto shot = [&](const char* name) {
         return "screenshot " + (scratch / (std::string(name) + ".png")) + "\ndump " +
@@ -123,7 +123,7 @@ std::string Script(const ScratchFolder& scratch) {
     };
     return "store int Velkarn_AddRoleLvl 10\n"
            "wait 6\n" +
-           shot("home") + "click StartGameBut\nwait 2\n" + shot("run") + "timescale 3\nwait 20\n" +
+           shot("home") + "click StartGameBut\nwait 2\n" + shot("run") + "timescale 3\nwait 15\n" +
            shot("win");
 }
 

@@ -89,9 +89,9 @@ TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, AutoplayRun,
-    ::testing::Values(AutoplayCase{1, 75, 0, -4, 4, 120},               // straight
-                      AutoplayCase{2, 75, 90, 60, 200, 60},             // one right turn
-                      AutoplayCase{3, 75, 0, -120, -20, 90},            // left, then right
+    ::testing::Values(AutoplayCase{1, 60, 0, -4, 4, 110},               // straight
+                      AutoplayCase{2, 60, 90, 60, 80, 68, 76},          // one right turn
+                      AutoplayCase{3, 60, 0, -60, -52, 92},             // left, then right
                       AutoplayCase{4, 75, 90, 60, 200, 60},             // barriers
                       AutoplayCase{5, 75, 0, -120, -40, 120},           // blades and a fan
                       AutoplayCase{6, 75, 90, 60, 220, 60},             // enemy waves
@@ -147,6 +147,28 @@ TEST(SteeringChoice, TheWorstGateOfLevelTwoLosesTheRunAndTheBestOneKeepsItGoing)
         RunFolder folder;
         ASSERT_FALSE(folder.path.empty());
         ExpectOutcome(Steer(folder, 2, "drag " + std::to_string(c.dragX) + " 0 0.8\n", 12), c.lost, 2);
+    }
+}
+
+// Level 1's first pair, "+1" on the right and "+5" on the left, stands so close that a
+// crowd of one running straight on touches both: it must come out with what the worse
+// gate gives, never the better one, and a finger into either gate gets that gate's number.
+TEST(SteeringChoice, RunningStraightThroughLevelOnesFirstPairTakesTheWorseGate) {
+    struct Case {
+        const char* name;
+        const char* drag;
+        int crowd;  // past the pair, before the next
+    };
+    const Case cases[] = {{"straight", "", 2}, {"into the right gate", "drag 150 0 0.8\n", 2},
+                          {"into the left gate", "drag -150 0 0.8\n", 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        nlohmann::json d = Steer(folder, 1, c.drag, 4);
+        ASSERT_TRUE(d.is_object()) << "no dump";
+        EXPECT_EQ(d["run"]["IsGamePlay"], true) << "the run started";
+        EXPECT_EQ(d["crowd"]["size"], c.crowd);
     }
 }
 
