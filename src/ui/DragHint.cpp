@@ -35,7 +35,9 @@ void DragHint::Show(bool shown) {
     if (!shown || !finger) return;
     Vector3 at = finger->LocalPosition();
     finger->SetLocalPosition({-SwayWidth, at.y, at.z});
-    _sway = Tween::LocalMoveX(*finger, SwayWidth, SwaySeconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    _sway = Tween::LocalMoveX(*finger, SwayWidth, SwaySeconds)
+                .SetEase(Ease::InOutSine)
+                .SetLoops(-1, LoopType::Yoyo);
 }
 
 void DragHint::Describe(FieldVisitor& v) {

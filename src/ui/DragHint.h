@@ -14,7 +14,7 @@
 class DragHint : public Behaviour {
 public:
     Ref<GameObject> Hint;
-    Ref<Transform> Finger;    // sways from -SwayWidth to +SwayWidth, canvas pixels
+    Ref<Transform> Finger;  // sways from -SwayWidth to +SwayWidth, canvas pixels
     float SwayWidth = 200;
     float SwaySeconds = 0.7f;  // one way
 

@@ -33,8 +33,14 @@ nlohmann::json Autoplay(const RunFolder& folder, int level, int seconds) {
         "--autoplay");
 }
 
-// `level` steered by a finger: the start key, then `drags`, then `seconds` of running.
-nlohmann::json Steer(const RunFolder& folder, int level, const std::string& drags, int seconds) {
+// `level` steered by a finger from a fresh data folder: the start key, then `drags`, then
+// `seconds` of running; the dump at the end, null when the run left none.
+nlohmann::json Steer(int level, const std::string& drags, int seconds) {
+    RunFolder folder;
+    if (folder.path.empty()) {
+        ADD_FAILURE() << "no scratch folder for the run";
+        return {};
+    }
     return Play(folder,
                 "store int Velkarn_Level " + std::to_string(level) + "\nwait 3\nkey space\nwait 0.5\n" +
                     drags + "wait " + std::to_string(seconds) + "\n",
@@ -144,9 +150,7 @@ TEST(SteeringChoice, TheWorstGateOfLevelTwoLosesTheRunAndTheBestOneKeepsItGoing)
     };
     for (const Case c : {Case{150, true}, Case{-150, false}}) {
         SCOPED_TRACE("drag " + std::to_string(c.dragX));
-        RunFolder folder;
-        ASSERT_FALSE(folder.path.empty());
-        ExpectOutcome(Steer(folder, 2, "drag " + std::to_string(c.dragX) + " 0 0.8\n", 12), c.lost, 2);
+        ExpectOutcome(Steer(2, "drag " + std::to_string(c.dragX) + " 0 0.8\n", 12), c.lost, 2);
     }
 }
 
@@ -159,13 +163,12 @@ TEST(SteeringChoice, RunningStraightThroughLevelOnesFirstPairTakesTheWorseGate) 
         const char* drag;
         int crowd;  // past the pair, before the next
     };
-    const Case cases[] = {{"straight", "", 2}, {"into the right gate", "drag 150 0 0.8\n", 2},
+    const Case cases[] = {{"straight", "", 2},
+                          {"into the right gate", "drag 150 0 0.8\n", 2},
                           {"into the left gate", "drag -150 0 0.8\n", 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunFolder folder;
-        ASSERT_FALSE(folder.path.empty());
-        nlohmann::json d = Steer(folder, 1, c.drag, 4);
+        nlohmann::json d = Steer(1, c.drag, 4);
         ASSERT_TRUE(d.is_object()) << "no dump";
         EXPECT_EQ(d["run"]["IsGamePlay"], true) << "the run started";
         EXPECT_EQ(d["crowd"]["size"], c.crowd);
@@ -188,9 +191,7 @@ TEST(SteeringChoice, LevelFortyOneIsLostOnItsWorseGatesAfterTheFirstAndKeptOnThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunFolder folder;
-        ASSERT_FALSE(folder.path.empty());
-        nlohmann::json d = Steer(folder, 41, c.drags, 9);
+        nlohmann::json d = Steer(41, c.drags, 9);
         ASSERT_TRUE(d.is_object()) << "no dump";
         EXPECT_EQ(d["level"]["number"], 41) << "the level is there to play";
         ExpectOutcome(d, c.lost, 10);

@@ -4,36 +4,15 @@
 
 #include "core/GameManger.h"
 #include "core/PlayeData.h"
-#include "game/GameFixture.h"
-#include "platform/host/Host.h"
-#include "platform/log/Log.h"
+#include "game/ui/MainScene.h"
 #include "platform/render/Screen.h"
-#include "platform/ui/UI.h"
 #include "ui/DragHint.h"
 
 namespace {
 
 // The game's own Main scene with level 1, the home screen's start pressed as a finger would.
-class DragHintRun : public GameFixture {
+class DragHintRun : public MainScene {
 protected:
-    DragHintRun() {
-        Resources::SetRoot(VELKARN_SOURCE_DIR "/assets");
-        engine.SetSceneLoader(Resources::LoadSceneInto);
-        Host::SetCurrent(&host);
-    }
-    ~DragHintRun() override {
-        Host::SetCurrent(nullptr);
-        GameManger::isChineseVersionID = 0;
-    }
-    void Quiet(int frames) {
-        LogCapture quiet;  // stickmen log their weapon at every pose change
-        Frames(frames);
-    }
-    void Press(const std::string& name) {
-        std::string error;
-        ASSERT_TRUE(UiAutomation::Click(name, error)) << error;
-        Quiet(4);
-    }
     // The hint as the player sees it: its picture and text on screen.
     bool HintShown() {
         const DragHint* hint = FindObjectOfType<DragHint>(true);
@@ -58,8 +37,6 @@ protected:
         Input::FeedPointerUp(at);
         Quiet(1);
     }
-
-    ScriptedHost host{HostMode::Success};
 };
 
 }  // namespace
