@@ -1,5 +1,6 @@
 #include "ui/DragHint.h"
 
+#include "core/LevelManger.h"
 #include "core/PlayeData.h"
 #include "crowd/PlayerPos.h"
 #include "platform/core/ComponentRegistry.h"
@@ -21,6 +22,12 @@ void DragHint::OnDisable() {
 
 void DragHint::Update() {
     if (!Showing()) return;
+    // From the finish on the crowd walks to its end places by itself.
+    const LevelManger* level = LevelManger::Instance();
+    if (level && level->PlayerIsEnd) {
+        Show(false);
+        return;
+    }
     const PlayerPos* leader = PlayerPos::Instance();
     // The leader's direction is what a drag sets; it stays zero while the finger only taps.
     if (!leader || leader->Dir.x == 0) return;

@@ -6,8 +6,8 @@
 #include "platform/tween/Tween.h"
 
 // The steering hint of the battle screen: a finger swaying between two arrows over
-// "拖动转向" / "Drag to steer". It shows when the screen does, at the start of a run, and
-// goes for good once the crowd leader first steers (a drag, or the steering keys, which
+// "拖动转向" / "Drag to steer". It shows when the screen does, at the start of a run, until
+// the finish, and goes for good once the crowd leader first steers (a drag, or the steering keys, which
 // drive the same pointer): the store remembers that (PlayeData::GetSteered), so a player
 // who has steered once never sees it again. It lives on an object that stays active and
 // switches `Hint`, its picture and text, on and off.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameManger.h"
+#include "core/LevelManger.h"
 #include "core/PlayeData.h"
 #include "game/ui/MainScene.h"
 #include "platform/render/Screen.h"
@@ -75,6 +76,20 @@ TEST_F(DragHintRun, ShowsFromTheRunsStartUntilTheFirstSteerAndNeverAfter) {
     Press("StartGameBut");
     ASSERT_TRUE(GameManger::Instance()->IsGamePlay);
     EXPECT_FALSE(HintShown()) << "a player who has steered before";
+}
+
+// At the finish the crowd walks to its end places by itself: nothing is left to steer, so
+// the hint goes, and the player still counts as one who has never steered.
+TEST_F(DragHintRun, GoesAtTheFinishOfARunThatNeverSteered) {
+    ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
+    Quiet(130);
+    Press("StartGameBut");
+    ASSERT_TRUE(HintShown());
+    for (int frame = 0; frame < 60 * 50 && !LevelManger::Instance()->PlayerIsEnd; ++frame) Quiet(1);
+    ASSERT_TRUE(LevelManger::Instance()->PlayerIsEnd) << "the crowd reached the finish within a minute";
+    Quiet(1);
+    EXPECT_FALSE(HintShown());
+    EXPECT_EQ(PlayeData::GetSteered(), 0);
 }
 
 // The hint speaks the game's language, as the other texts of the battle screen do.
