@@ -1,5 +1,7 @@
 #include "core/CameraFollow.h"
 
+#include <cmath>
+
 #include "core/EventUtil.h"
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
@@ -7,12 +9,17 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/time/Time.h"
 
 REGISTER_COMPONENT(CameraFollow);
 
 namespace {
 
-constexpr float EaseSeconds = 1;
+// The views ease as a one-second OutQuad ease restarted every frame did at 60 fps: each
+// frame took 1 - (1 - 1/60)^2 of the way left. That share of the way is kept per 1/60 s of
+// game time, whatever the frame rate, so the camera settles alike at 30 and at 240 fps.
+constexpr float EaseFrame = 1.0f / 60;
+constexpr float EaseKeptPerFrame = (1 - EaseFrame) * (1 - EaseFrame);
 constexpr float EndPitch = 40;
 constexpr float TurnFieldOfView = 65;
 constexpr float RestFieldOfView = 60;
@@ -27,6 +34,14 @@ bool AlongZ() {
     return CameraFollow::dir == 0 || CameraFollow::dir == 1;
 }
 
+// The yaw of each heading, by `dir`.
+constexpr float HeadingYaw[] = {0, 180, -90, 90};
+
+// The share of the way to a view still left after `seconds` of easing.
+float EaseKept(float seconds) {
+    return std::pow(EaseKeptPerFrame, seconds / EaseFrame);
+}
+
 }  // namespace
 
 CameraFollow* CameraFollow::Instance() {
@@ -35,6 +50,32 @@ CameraFollow* CameraFollow::Instance() {
 
 void CameraFollow::Awake() {
     if (!Instance()) _instance = this;
+    if (const Transform* rig = GetTransform().Parent()) {
+        _rigPlace = rig->LocalPosition();
+        _rigTurn = rig->LocalRotation();
+    }
+}
+
+int CameraFollow::HeadingOf(float yaw) {
+    float folded = Mathf::DeltaAngle(0, yaw);
+    if (std::abs(folded) <= 45) return 0;
+    if (std::abs(folded) >= 135) return 1;
+    return folded < 0 ? 2 : 3;
+}
+
+void CameraFollow::FaceLevelStart(const Transform& leader) {
+    dir = HeadingOf(leader.EulerAngles().y);
+    if (CameraFollow* camera = Instance()) camera->TurnRig(dir);
+}
+
+// About the world's origin, where every level starts: a northward level leaves the rig as
+// the scene placed it.
+void CameraFollow::TurnRig(int heading) {
+    Transform* rig = GetTransform().Parent();
+    if (!rig) return;
+    Quaternion turn = Quat::Euler(0, HeadingYaw[heading], 0);
+    rig->SetLocalPosition(Quat::Rotate(turn, _rigPlace));
+    rig->SetLocalRotation(turn * _rigTurn);
 }
 
 void CameraFollow::OnDestroy() {
@@ -82,7 +123,7 @@ void CameraFollow::LateUpdate() {
     ApplyTurnValues();
     GameManger* game = GameManger::Instance();
     if (game && (game->IsWin || game->IsFail)) {
-        StopEasing();  // the camera stays where the outcome found it
+        StopSliding();  // the camera stays where the outcome found it
         return;
     }
     LevelManger* level = LevelManger::Instance();
@@ -118,26 +159,22 @@ void CameraFollow::ApplyTurnValues() {
     if (Camera* camera = Camera::Main()) camera->fieldOfView = value.z;
 }
 
-// A new ease starts every frame, from wherever the camera is, so it keeps closing in on
-// the target; the one of the frame before would only be overwritten, so it goes.
+// One frame's step toward the view, from wherever the camera is, so it keeps closing in on
+// a view that moves.
 void CameraFollow::EaseTo(Vector3 localPosition, Vector3 localEuler) {
-    _easeMove.Kill();
-    _easeRotate.Kill();
-    _easeMove = Tween::LocalMove(GetTransform(), localPosition, EaseSeconds);
-    _easeRotate = Tween::LocalRotate(GetTransform(), localEuler, EaseSeconds);
+    Transform& camera = GetTransform();
+    float moved = 1 - EaseKept(Time::DeltaTime());
+    camera.SetLocalPosition(Vec3::LerpUnclamped(camera.LocalPosition(), localPosition, moved));
+    camera.SetLocalRotation(Quat::Slerp(camera.LocalRotation(), Quat::Euler(localEuler), moved));
 }
 
-void CameraFollow::StopEasing() {
-    _easeMove.Kill();
-    _easeRotate.Kill();
+void CameraFollow::StopSliding() {
     _slide.Kill();
 }
 
-// The place is set outright every frame; an ease still heading for the home view would
-// drag the kept cross-track coordinate off the track line.
+// The place is set outright every frame. The facing is a world one: the rig may be turned
+// for the level's home view.
 void CameraFollow::FollowLeader() {
-    _easeMove.Kill();
-    _easeRotate.Kill();
     Transform& leader = *follow;
     targetPosition = leader.Position() + Vector3{0, distanceUp, 0} - leader.Forward() * distanceAway;
     Vector3 current = GetTransform().Position();
@@ -145,7 +182,7 @@ void CameraFollow::FollowLeader() {
                     : Vector3{targetPosition.x, targetPosition.y, current.z};
     GetTransform().SetPosition(pos1);
     Vector3 leaderEuler = leader.LocalEulerAngles();
-    GetTransform().SetLocalEulerAngles({angle, leaderEuler.y, leaderEuler.z});
+    GetTransform().SetEulerAngles({angle, leaderEuler.y, leaderEuler.z});
 }
 
 void CameraFollow::Describe(FieldVisitor& v) {

@@ -11,9 +11,12 @@
 // only through the slide at a turn; at the finish it eases to the level's end camera
 // point; after a win or a loss it stays where it is. Runs after all other frame work.
 // The showcase views are places in the camera's parent, the scene's rig (CameraManger),
-// whose offset puts the level's starting crowd in the picture; the run and end views are
-// world places, whatever the rig.
+// whose offset puts the level's starting crowd in the picture; a level that starts east,
+// west or south turns the rig about the world's origin to its heading, so the home view
+// frames its start as it frames a northward one. The run and end views are world places,
+// whatever the rig. Eases close the same share of the way per second at any frame rate.
 //
+//   CameraFollow::FaceLevelStart(leader);   // at a level load: heading and rig from the leader
 //   CameraFollow::dir = 3;   // the track now heads right: follow along x, keep z
 //   CameraFollow::Instance()->UPdistanceAway(13, 1.3f, aheadOfLeader);   // at a turn
 class CameraFollow : public Behaviour {
@@ -31,6 +34,12 @@ public:
 
     static CameraFollow* Instance();
 
+    // The heading (`dir`) of a yaw in degrees, to the nearest right angle.
+    static int HeadingOf(float yaw);
+    // A new level's leader stands at its start: `dir` takes its heading, and the rig turns
+    // to it, before any run of the level begins.
+    static void FaceLevelStart(const Transform& leader);
+
     // The turn: slides across onto the new track line through `xz` over `time`, and pulses
     // the height up to `hight` and the view to 65° and back (11.22, 60°) meanwhile; shooting
     // comes back half way through.
@@ -46,11 +55,12 @@ public:
 private:
     void ApplyTurnValues();
     Vector3 InRig(Vector3 world) const;
+    void TurnRig(int heading);
     void EaseTo(Vector3 localPosition, Vector3 localEuler);
     void FollowLeader();
     void SlideAcross(float to, float seconds);
     void PulseDown(float seconds);
-    void StopEasing();
+    void StopSliding();
 
     static inline Ref<CameraFollow> _instance;
     Vector3 targetPosition{0, 0, 0};
@@ -59,8 +69,8 @@ private:
     Vector3 value{0, 0, 0};  // y: height above the leader, z: field of view
     float valueZ = 0;
     Vector3 pos1{0, 0, 0};
-    // The ease of the frame before: each frame's ease replaces it.
-    Tween _easeMove;
-    Tween _easeRotate;
     Tween _slide;  // across the track, at a turn
+    // The rig's place and turn as the scene gave them, for a northward level.
+    Vector3 _rigPlace{0, 0, 0};
+    Quaternion _rigTurn = Quat::Identity();
 };
