@@ -25,6 +25,9 @@ constexpr float TurnFieldOfView = 65;
 constexpr float RestFieldOfView = 60;
 constexpr float RestHeight = 11.22f;
 constexpr float ShootingResumeDelay = 0.1f;
+// The crowd's place across the picture, from its centre, that the camera turns to keep.
+constexpr float KeepAcross = 0.25f;
+constexpr float MostKeepingTurn = 60;  // degrees
 const Vector3 SkinViewPosition{0, 4.1f, 20.5f};
 constexpr float SkinViewYaw = 180;
 constexpr float HomeViewDepth = 4.7f;
@@ -134,15 +137,17 @@ void CameraFollow::LateUpdate() {
         bool skin = ui && ui->IsSkin;
         CameraPos = skin ? SkinViewPosition : Vector3{0, CameraY, HomeViewDepth};
         EaseTo(CameraPos, {angle, skin ? SkinViewYaw : 0, 0});
+        _fade.ShowAll();
         return;
     }
     if (level && level->CameraIsEnd) {
         Vector3 euler = GetTransform().LocalEulerAngles();
         EaseTo(level->CameraEndPos ? InRig(level->CameraEndPos->Position()) : GetTransform().LocalPosition(),
                {EndPitch, euler.y, euler.z});
-        return;
+    } else {
+        FollowLeader();
     }
-    FollowLeader();
+    _fade.Clear(GetTransform().Position(), CrowdPoint(*follow));
 }
 
 // The ease works on the local position, and the camera may hang in a rig that frames the
@@ -183,6 +188,28 @@ void CameraFollow::FollowLeader() {
     GetTransform().SetPosition(pos1);
     Vector3 leaderEuler = leader.LocalEulerAngles();
     GetTransform().SetEulerAngles({angle, leaderEuler.y, leaderEuler.z});
+    KeepInMiddle(CrowdPoint(leader));
+}
+
+// The least turn about the vertical that brings the crowd back within KeepAcross of the
+// picture's centre line, found by halving: the crowd's place across the picture moves
+// steadily with the turn.
+void CameraFollow::KeepInMiddle(Vector3 crowd) {
+    const Camera* camera = Camera::Main();
+    if (!camera || &camera->GetTransform() != &GetTransform()) return;
+    auto across = [&] { return camera->WorldToViewportPoint(crowd).x - 0.5f; };
+    float off = across();
+    if (std::abs(off) <= KeepAcross || camera->WorldToViewportPoint(crowd).z <= 0) return;
+    Transform& t = GetTransform();
+    Quaternion facing = t.Rotation();
+    float side = off > 0 ? 1.0f : -1.0f;
+    float enough = side * MostKeepingTurn, tooLittle = 0;
+    for (int i = 0; i < 16; ++i) {
+        float turn = (enough + tooLittle) / 2;
+        t.SetRotation(Quat::Euler(0, turn, 0) * facing);
+        (std::abs(across()) > KeepAcross && across() * side > 0 ? tooLittle : enough) = turn;
+    }
+    t.SetRotation(Quat::Euler(0, enough, 0) * facing);
 }
 
 void CameraFollow::Describe(FieldVisitor& v) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SceneryFade.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -15,6 +16,9 @@
 // west or south turns the rig about the world's origin to its heading, so the home view
 // frames its start as it frames a northward one. The run and end views are world places,
 // whatever the rig. Eases close the same share of the way per second at any frame rate.
+// While following, the camera looks along the leader's heading, turned toward the crowd
+// only as far as keeps it inside the middle half of the picture's width: at a turn the
+// slide lags the leader's swing, and a crowd on the road's edge stands near the side.
 //
 //   CameraFollow::FaceLevelStart(leader);   // at a level load: heading and rig from the leader
 //   CameraFollow::dir = 3;   // the track now heads right: follow along x, keep z
@@ -39,6 +43,11 @@ public:
     // A new level's leader stands at its start: `dir` takes its heading, and the rig turns
     // to it, before any run of the level begins.
     static void FaceLevelStart(const Transform& leader);
+    // The point of the crowd the camera keeps in sight: the leader's middle, a unit above
+    // its feet.
+    static Vector3 CrowdPoint(const Transform& leader) { return leader.Position() + Vector3{0, 1, 0}; }
+    // The scenery hidden because it stood between the camera and the crowd.
+    const SceneryFade& Fade() const { return _fade; }
 
     // The turn: slides across onto the new track line through `xz` over `time`, and pulses
     // the height up to `hight` and the view to 65° and back (11.22, 60°) meanwhile; shooting
@@ -58,6 +67,7 @@ private:
     void TurnRig(int heading);
     void EaseTo(Vector3 localPosition, Vector3 localEuler);
     void FollowLeader();
+    void KeepInMiddle(Vector3 crowd);
     void SlideAcross(float to, float seconds);
     void PulseDown(float seconds);
     void StopSliding();
@@ -70,6 +80,7 @@ private:
     float valueZ = 0;
     Vector3 pos1{0, 0, 0};
     Tween _slide;  // across the track, at a turn
+    SceneryFade _fade;
     // The rig's place and turn as the scene gave them, for a northward level.
     Vector3 _rigPlace{0, 0, 0};
     Quaternion _rigTurn = Quat::Identity();

@@ -31,24 +31,15 @@ float OutQuad(float t) {
     return 1 - (1 - t) * (1 - t);
 }
 
-StreetScenery::Box Around(Vector3 a, Vector3 b) {
-    return {glm::min(a, b), glm::max(a, b)};
-}
-
-bool Overlap(const StreetScenery::Box& a, const StreetScenery::Box& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y &&
-           a.min.z < b.max.z && b.min.z < a.max.z;
-}
-
-StreetScenery::Box Grown(StreetScenery::Box box, Vector3 by) {
-    return {box.min - by, box.max + by};
+BoundingBox Around(Vector3 a, Vector3 b) {
+    return BoundingBox::FromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
 }  // namespace
 
 void StreetScenery::AddRoad(Vector3 start, float heading, float from, float to) {
     float half = TrackGeometry::RoadWidth / 2 + 0.5f + RoadClearance;  // the walls stand half a unit out
-    Box road = Around(TrackGeometry::Along(start, heading, from, -half, -100),
+    BoundingBox road = Around(TrackGeometry::Along(start, heading, from, -half, -100),
                       TrackGeometry::Along(start, heading, to, half, 100));
     _roads.push_back(road);
 }
@@ -90,33 +81,18 @@ std::vector<StreetScenery::Building> StreetScenery::Beside(Vector3 anchor, float
     for (const Place& place : Places) {
         Vector3 foot = TrackGeometry::Along(anchor, heading, place.along, place.lane, Foot);
         Vector3 half{place.halfWidth, 0, place.halfWidth};
-        Box footprint{foot - half, foot + half + Vector3{0, place.top - Foot, 0}};
-        if (Clear(footprint)) kept.push_back({place.look, foot, heading});
+        BoundingBox building = BoundingBox::FromMinMax(foot - half, foot + half + Vector3{0, place.top - Foot, 0});
+        if (Clear(building)) kept.push_back({place.look, foot, heading});
     }
     return kept;
 }
 
-bool StreetScenery::Clear(const Box& footprint) const {
-    for (const Box& road : _roads)
-        if (Overlap(footprint, road)) return false;
-    Box wide = Grown(footprint, Vector3{SightClearance, 0, SightClearance});
+bool StreetScenery::Clear(const BoundingBox& building) const {
+    for (const BoundingBox& road : _roads)
+        if (building.Intersects(road)) return false;
+    BoundingBox wide = building;
+    wide.extents += Vector3{SightClearance, 0, SightClearance};
     for (const Sight& sight : _sights)
-        if (Overlap(wide, sight.bounds) && Crosses(wide, sight.from, sight.to)) return false;
-    return true;
-}
-
-bool StreetScenery::Crosses(const Box& box, Vector3 from, Vector3 to) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        float start = from[axis], step = to[axis] - from[axis];
-        if (std::abs(step) < 1e-6f) {
-            if (start < box.min[axis] || start > box.max[axis]) return false;
-            continue;
-        }
-        float a = (box.min[axis] - start) / step, b = (box.max[axis] - start) / step;
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-        if (enter > leave) return false;
-    }
+        if (wide.Intersects(sight.bounds) && wide.IntersectsSegment(sight.from, sight.to)) return false;
     return true;
 }

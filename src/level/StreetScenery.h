@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/render/BoundingBox.h"
 
 // The buildings beside a level's road. Every floor anchor offers the street's four places
 // (a block and a tower on each side); a place is kept only when its building stands clear
@@ -43,20 +44,17 @@ public:
     // The buildings of the floor anchor at `anchor` on `heading` that stand clear.
     std::vector<Building> Beside(Vector3 anchor, float heading) const;
 
-    struct Box {
-        Vector3 min, max;
-    };
-    // Whether the line from `from` to `to` passes through `box`.
-    static bool Crosses(const Box& box, Vector3 from, Vector3 to);
-
-private:
+    // The lines from the camera to the crowd at the corners, as followed.
     struct Sight {
         Vector3 from, to;
-        Box bounds;
+        BoundingBox bounds;
     };
-    bool Clear(const Box& footprint) const;
+    const std::vector<Sight>& Sights() const { return _sights; }
+
+private:
+    bool Clear(const BoundingBox& building) const;
     void FollowTurn(Vector3 corner, float heading, float next, float lane);
 
-    std::vector<Box> _roads;
+    std::vector<BoundingBox> _roads;
     std::vector<Sight> _sights;
 };
