@@ -91,5 +91,7 @@ nlohmann::json CameraCheck::Report() const {
                         {"worst", run.worst ? Described(*run.worst) : nullptr},
                         {"firstOccluded", run.firstOccluded ? Described(*run.firstOccluded) : nullptr}});
     std::optional<Sample> now = Take();
-    return {{"runs", std::move(runs)}, {"now", now ? Described(*now) : nullptr}};
+    nlohmann::json seen = now ? Described(*now) : nlohmann::json(nullptr);
+    if (now) seen["running"] = _inRun;
+    return {{"runs", std::move(runs)}, {"now", std::move(seen)}};
 }

@@ -16,7 +16,7 @@
 // leader at the moment of the dump:
 //   "camera": {"runs": [{"level": 22, "samples": 88, "offScreen": 0, "occluded": 0,
 //              "faded": 0, "worst": {"time": 13.5, "viewport": [0.61, 0.44], ...}}],
-//              "now": {"viewport": [0.5, 0.43], "occludedBy": ""}}
+//              "now": {"viewport": [0.5, 0.43], "occludedBy": "", "running": true, ...}}
 class CameraCheck {
 public:
     static constexpr float Every = 0.5f;   // seconds of run time between two samples
