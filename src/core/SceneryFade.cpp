@@ -27,5 +27,6 @@ void SceneryFade::ShowAll() {
 }
 
 size_t SceneryFade::Hidden() const {
-    return size_t(std::count_if(_hidden.begin(), _hidden.end(), [](const Ref<Renderer>& r) { return bool(r); }));
+    return size_t(
+        std::count_if(_hidden.begin(), _hidden.end(), [](const Ref<Renderer>& r) { return bool(r); }));
 }

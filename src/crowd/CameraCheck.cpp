@@ -77,7 +77,8 @@ void CameraCheck::Note(Run& run, const Sample& sample) const {
     if (sample.OffScreen() || !sample.occludedBy.empty() || sample.faded > 0)
         Log::Debug(Log::Str("CameraCheck: level ", run.level, " at ", sample.time, " s: the leader at (",
                             sample.viewport.x, ", ", sample.viewport.y, ") of the picture, depth ",
-                            sample.viewport.z, "; in the way: '", sample.occludedBy, "', hidden ", sample.faded));
+                            sample.viewport.z, "; in the way: '", sample.occludedBy, "', hidden ",
+                            sample.faded));
 }
 
 nlohmann::json CameraCheck::Report() const {

@@ -24,9 +24,9 @@ public:
 
     // What the camera shows of the leader at this moment; nothing without a camera or a leader.
     struct Sample {
-        float time = 0;         // seconds since the run began
-        Vector3 viewport{};     // the leader's middle, 0..1 from the lower left; z its depth
-        float offCentre = 0;    // 1 at the edge of the middle, more outside it
+        float time = 0;       // seconds since the run began
+        Vector3 viewport{};   // the leader's middle, 0..1 from the lower left; z its depth
+        float offCentre = 0;  // 1 at the edge of the middle, more outside it
         Vector3 camera{};
         Vector3 leader{};
         std::string occludedBy;  // the scenery on the line, "" when none

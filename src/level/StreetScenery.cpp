@@ -40,7 +40,7 @@ BoundingBox Around(Vector3 a, Vector3 b) {
 void StreetScenery::AddRoad(Vector3 start, float heading, float from, float to) {
     float half = TrackGeometry::RoadWidth / 2 + 0.5f + RoadClearance;  // the walls stand half a unit out
     BoundingBox road = Around(TrackGeometry::Along(start, heading, from, -half, -100),
-                      TrackGeometry::Along(start, heading, to, half, 100));
+                              TrackGeometry::Along(start, heading, to, half, 100));
     _roads.push_back(road);
 }
 
@@ -58,13 +58,14 @@ void StreetScenery::FollowTurn(Vector3 corner, float heading, float next, float 
     const Vector3 oldForward = TrackGeometry::Forward(heading), newForward = TrackGeometry::Forward(next);
     const float swing = TrackGeometry::Fold(next - heading);
     Vector3 leader = corner - oldForward * TrackGeometry::TurnRadius + TrackGeometry::Right(heading) * lane;
-    const float slideFrom = Vec3::Dot(corner - oldForward * (TrackGeometry::TurnRadius + CameraBehind), oldForward);
+    const float slideFrom =
+        Vec3::Dot(corner - oldForward * (TrackGeometry::TurnRadius + CameraBehind), oldForward);
     const float slideTo = Vec3::Dot(leader + oldForward * CameraSlideAhead, oldForward);
     const float half = TurnSeconds / 2;
     for (float t = 0; t <= Seconds; t += Step) {
         float turned = OutQuad(t / TurnSeconds);
         Vector3 forward = TrackGeometry::Forward(heading + swing * turned);
-        float up = t < half         ? CameraUp + (CameraTurnUp - CameraUp) * OutQuad(t / half)
+        float up = t < half          ? CameraUp + (CameraTurnUp - CameraUp) * OutQuad(t / half)
                    : t < TurnSeconds ? CameraTurnUp + (CameraUp - CameraTurnUp) * OutQuad((t - half) / half)
                                      : CameraUp;
         Vector3 behind = leader - forward * CameraBehind;
@@ -81,7 +82,8 @@ std::vector<StreetScenery::Building> StreetScenery::Beside(Vector3 anchor, float
     for (const Place& place : Places) {
         Vector3 foot = TrackGeometry::Along(anchor, heading, place.along, place.lane, Foot);
         Vector3 half{place.halfWidth, 0, place.halfWidth};
-        BoundingBox building = BoundingBox::FromMinMax(foot - half, foot + half + Vector3{0, place.top - Foot, 0});
+        BoundingBox building =
+            BoundingBox::FromMinMax(foot - half, foot + half + Vector3{0, place.top - Foot, 0});
         if (Clear(building)) kept.push_back({place.look, foot, heading});
     }
     return kept;

@@ -4,22 +4,21 @@
 #include <string>
 
 #include "platform/app/ScratchFolder.h"
-#include "platform/app/VelkarnProcess.h"
 #include "platform/render/gl/Png.h"
+#include "screens/GameInWindow.h"
 #include "screens/Picture.h"
 #include "screens/VirtualDisplay.h"
 
 using apptest::RunResult;
 using apptest::ScratchFolder;
-using apptest::VelkarnProcess;
 using namespace screentest;
 
 namespace {
 
-constexpr int Shots = 40;                 // one every 1.5 s of game time: a turn lasts 1.3 s
-constexpr float ShotSeconds = 0.5f;       // of real time, at three times the speed
-constexpr int AroundLeader = 28;          // pixels each way of the leader's place
-constexpr float CrowdAtLeader = 0.04f;    // of those pixels in the crowd's blue, at least
+constexpr int Shots = 40;               // one every 1.5 s of game time: a turn lasts 1.3 s
+constexpr float ShotSeconds = 0.5f;     // of real time, at three times the speed
+constexpr int AroundLeader = 28;        // pixels each way of the leader's place
+constexpr float CrowdAtLeader = 0.04f;  // of those pixels in the crowd's blue, at least
 
 std::string ShotName(int shot) {
     return "shot" + std::to_string(shot);
@@ -31,8 +30,9 @@ std::string Script(const ScratchFolder& scratch, int level) {
     std::string script = "store int Velkarn_AddRoleLvl 10\nstore int Velkarn_Level " + std::to_string(level) +
                          "\nwait 5\ntimescale 3\n";
     for (int shot = 0; shot < Shots; ++shot)
-        script += "wait " + std::to_string(ShotSeconds) + "\nscreenshot " + (scratch / (ShotName(shot) + ".png")) +
-                  "\ndump " + (scratch / (ShotName(shot) + ".json")) + "\n";
+        script += "wait " + std::to_string(ShotSeconds) + "\nscreenshot " +
+                  (scratch / (ShotName(shot) + ".png")) + "\ndump " + (scratch / (ShotName(shot) + ".json")) +
+                  "\n";
     return script;
 }
 
@@ -54,21 +54,15 @@ TEST_P(CameraScreens, TheCrowdIsInSightWhereTheCameraCheckPutsTheLeader) {
     ASSERT_TRUE(display.Error().empty()) << display.Error();
     ScratchFolder scratch;
     std::string script = scratch.Write("camera.txt", Script(scratch, level));
-    VelkarnProcess game({"--autoplay", "--script", script, "--data-dir", scratch / "data", "--lang", "en", "--host",
-                         "success"},
-                        {{"DISPLAY", display.Name()},
-                         {"WAYLAND_DISPLAY", std::nullopt},
-                         {"SDL_VIDEODRIVER", "x11"},
-                         {"SDL_AUDIODRIVER", "dummy"},
-                         {"ASAN_OPTIONS", "detect_leaks=0"}});
-    RunResult run = game.Wait(300);
+    RunResult run = GameInWindow(display, {"--autoplay", "--script", script, "--data-dir", scratch / "data",
+                                           "--lang", "en", "--host", "success"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     int looked = 0;
     nlohmann::json last;
     for (int shot = 0; shot < Shots; ++shot) {
         SCOPED_TRACE(ShotName(shot));
-        nlohmann::json dump = nlohmann::json::parse(ScratchFolder::Read(scratch / (ShotName(shot) + ".json")),
-                                                    nullptr, false);
+        nlohmann::json dump =
+            nlohmann::json::parse(ScratchFolder::Read(scratch / (ShotName(shot) + ".json")), nullptr, false);
         ASSERT_TRUE(dump.is_object()) << "the script's dump";
         const nlohmann::json& now = dump["camera"]["now"];
         if (!now.is_object() || !now["running"].get<bool>()) continue;  // before the start, after the finish
@@ -78,7 +72,8 @@ TEST_P(CameraScreens, TheCrowdIsInSightWhereTheCameraCheckPutsTheLeader) {
         ASSERT_EQ(picture.Width(), PictureWidth) << error;
         int x = int(now["viewport"][0].get<float>() * PictureWidth);
         int y = int((1 - now["viewport"][1].get<float>()) * PictureHeight);
-        float share = Share(picture, {x - AroundLeader, y - AroundLeader, x + AroundLeader, y + AroundLeader}, CrowdBlue);
+        float share = Share(picture, {x - AroundLeader, y - AroundLeader, x + AroundLeader, y + AroundLeader},
+                            CrowdBlue);
         EXPECT_GE(share, CrowdAtLeader) << "the crowd at (" << x << ", " << y << ") of the picture";
         ++looked;
     }

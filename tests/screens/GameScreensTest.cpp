@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "platform/app/ScratchFolder.h"
-#include "platform/app/VelkarnProcess.h"
 #include "platform/render/gl/Png.h"
+#include "screens/GameInWindow.h"
 #include "screens/Picture.h"
 #include "screens/VirtualDisplay.h"
 
 using apptest::RunResult;
 using apptest::ScratchFolder;
-using apptest::VelkarnProcess;
 using namespace screentest;
 
 namespace {
@@ -106,16 +105,8 @@ TEST(GameScreens, HomeRunAndWinLookAsTheirPanelsSay) {
     ASSERT_TRUE(display.Error().empty()) << display.Error();
     ScratchFolder scratch;
     std::string script = scratch.Write("screens.txt", Script(scratch));
-    // The leak checker stays off as for every windowed run: the GL driver leaves a little
-    // behind at exit (see the window tests).
-    VelkarnProcess game(
-        {"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--host", "success"},
-        {{"DISPLAY", display.Name()},
-         {"WAYLAND_DISPLAY", std::nullopt},
-         {"SDL_VIDEODRIVER", "x11"},
-         {"SDL_AUDIODRIVER", "dummy"},
-         {"ASAN_OPTIONS", "detect_leaks=0"}});
-    RunResult run = game.Wait(300);
+    RunResult run = GameInWindow(
+        display, {"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--host", "success"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const Screen& screen : Screens()) {
         SCOPED_TRACE(screen.name);

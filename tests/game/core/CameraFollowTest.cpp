@@ -203,8 +203,8 @@ TEST_F(CameraRig, HomeViewIsAPlaceInTheRig) {
 // width; turned toward it, just far enough, when it would stand farther out.
 TEST_F(CameraRig, LooksAlongTheHeadingAndTurnsOnlyToKeepTheCrowdInTheMiddle) {
     struct Case {
-        float lane;     // the leader's place across the track, off the camera's line
-        float across;   // where the crowd stands in the picture, 0..1 from the left; -1 anywhere
+        float lane;    // the leader's place across the track, off the camera's line
+        float across;  // where the crowd stands in the picture, 0..1 from the left; -1 anywhere
         bool turned;
     };
     const Case cases[] = {{0, 0.5f, false}, {0.5f, -1, false}, {3, 0.75f, true}, {-3, 0.25f, true}};

@@ -62,7 +62,8 @@ protected:
              << -wallX - 0.5f << R"(, 1, 150]}, "components": [{"type": "BoxCollider", "size": [1, 2, 400]}]},
     {"name": "RightWall", "transform": {"position": [)"
              << wallX + 0.5f << R"(, 1, 150]}, "components": [{"type": "BoxCollider", "size": [1, 2, 400]}]},
-    {"name": "Leader", "layer": 19, "transform": {"rotation": [0, )" << leaderYaw << R"(, 0]},
+    {"name": "Leader", "layer": 19, "transform": {"rotation": [0, )"
+             << leaderYaw << R"(, 0]},
      "components": [{"type": "CharacterController", "center": [0, 1, 0]},
                     {"type": "BoxCollider", "isTrigger": true, "size": [1, 2, 1], "center": [0, 1, 0]},
                     {"type": "PlayerPos", "moveSpeed": )"

@@ -20,7 +20,8 @@ BoundingBox WorldBox(const BoxCollider& box) {
 std::string RoadUnder(const BoundingBox& building, const Transform& ground) {
     for (Transform* child : ground.Children()) {
         const BoxCollider* box = child->GetGameObject().GetComponent<BoxCollider>();
-        if (box && !box->isTrigger && WorldBox(*box).Intersects(building)) return child->GetGameObject().Name();
+        if (box && !box->isTrigger && WorldBox(*box).Intersects(building))
+            return child->GetGameObject().Name();
     }
     return {};
 }
@@ -49,8 +50,8 @@ TEST_F(StreetSceneryLevels, NoBuildingStandsOnARoadAndOnlyCornersThinTheStreet) 
             ASSERT_NE(drawn, nullptr);
             EXPECT_EQ(building->GetGameObject().Layer(), 10) << "far scenery";
             std::string road = RoadUnder(drawn->Bounds(), *ground);
-            EXPECT_EQ(road, "") << building->GetGameObject().Name() << " at " << building->Position().x << ", "
-                                << building->Position().z << " stands on " << road;
+            EXPECT_EQ(road, "") << building->GetGameObject().Name() << " at " << building->Position().x
+                                << ", " << building->Position().z << " stands on " << road;
             ++kept;
         }
         bool turns = !GameObject::FindGameObjectsWithTag("LevelTurnDetection").empty();
@@ -67,7 +68,8 @@ TEST_F(StreetSceneryLevels, NoBuildingStandsOnARoadAndOnlyCornersThinTheStreet) 
 
 // The corners are cleared for the camera as the Main scene rigs it.
 TEST(StreetScenery, ClearsTheCornersForTheCameraOfTheMainScene) {
-    nlohmann::json scene = nlohmann::json::parse(std::ifstream(VELKARN_SOURCE_DIR "/assets/Scenes/Main.json"));
+    nlohmann::json scene =
+        nlohmann::json::parse(std::ifstream(VELKARN_SOURCE_DIR "/assets/Scenes/Main.json"));
     nlohmann::json follow;
     for (const nlohmann::json& object : scene["objects"])
         for (const nlohmann::json& child : object.value("children", nlohmann::json::array()))
