@@ -207,7 +207,7 @@ void CameraFollow::KeepInMiddle(Vector3 crowd) {
     for (int i = 0; i < 16; ++i) {
         float turn = (enough + tooLittle) / 2;
         t.SetRotation(Quat::Euler(0, turn, 0) * facing);
-        (std::abs(across()) > KeepAcross && across() * side > 0 ? tooLittle : enough) = turn;
+        (across() * side > KeepAcross ? tooLittle : enough) = turn;
     }
     t.SetRotation(Quat::Euler(0, enough, 0) * facing);
 }
