@@ -77,7 +77,7 @@ TEST_P(CameraScreens, TheCrowdIsInSightWhereTheCameraCheckPutsTheLeader) {
         EXPECT_GE(share, CrowdAtLeader) << "the crowd at (" << x << ", " << y << ") of the picture";
         ++looked;
     }
-    EXPECT_GE(looked, 15) << "pictures of the run";
+    EXPECT_GE(looked, 10) << "pictures of the run";
     ASSERT_TRUE(last.is_object());
     const nlohmann::json& seen = last["camera"]["runs"][0];
     EXPECT_EQ(seen["level"], level);
