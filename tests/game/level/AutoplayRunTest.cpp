@@ -70,8 +70,9 @@ struct AutoplayCase {
 
 class AutoplayRun : public ::testing::TestWithParam<AutoplayCase> {};
 
-// The bot steers like a finger; a level it cannot win, or a crowd that leaves the road
-// or misses a turn, shows in the dump. One level a test, so the runs share the cores.
+// The bot steers like a finger; a level it cannot win, a crowd that leaves the road or
+// misses a turn, or a camera that loses sight of it, shows in the dump. One level a test,
+// so the runs share the cores.
 TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
     const AutoplayCase& c = GetParam();
     RunFolder folder;
@@ -91,6 +92,16 @@ TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
     EXPECT_LE(x, c.maxX);
     EXPECT_GE(z, c.minZ);
     EXPECT_LE(z, c.maxZ);
+    // Every half second of the run the camera showed the leader inside the picture's middle
+    // with no scenery between, and had no scenery to hide to keep it so.
+    const nlohmann::json& camera = d["camera"]["runs"];
+    ASSERT_TRUE(camera.is_array() && !camera.empty()) << "no camera samples: " << d["camera"].dump();
+    const nlohmann::json& seen = camera[0];
+    EXPECT_EQ(seen["level"], c.level);
+    EXPECT_GT(seen["samples"].get<int>(), 2 * 20) << "a run of at least 20 s, sampled twice a second";
+    EXPECT_EQ(seen["offScreen"], 0) << "worst: " << seen["worst"].dump();
+    EXPECT_EQ(seen["occluded"], 0) << "first: " << seen["firstOccluded"].dump();
+    EXPECT_EQ(seen["faded"], 0) << "first: " << seen["firstOccluded"].dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
