@@ -1,5 +1,7 @@
 #include "core/CameraFollow.h"
 
+#include <cmath>
+
 #include "core/EventUtil.h"
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
@@ -7,17 +9,25 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/time/Time.h"
 
 REGISTER_COMPONENT(CameraFollow);
 
 namespace {
 
-constexpr float EaseSeconds = 1;
+// The views ease as a one-second OutQuad ease restarted every frame did at 60 fps: each
+// frame took 1 - (1 - 1/60)^2 of the way left. That share of the way is kept per 1/60 s of
+// game time, whatever the frame rate, so the camera settles alike at 30 and at 240 fps.
+constexpr float EaseFrame = 1.0f / 60;
+constexpr float EaseKeptPerFrame = (1 - EaseFrame) * (1 - EaseFrame);
 constexpr float EndPitch = 40;
 constexpr float TurnFieldOfView = 65;
 constexpr float RestFieldOfView = 60;
 constexpr float RestHeight = 11.22f;
 constexpr float ShootingResumeDelay = 0.1f;
+// The crowd's place across the picture, from its centre, that the camera turns to keep.
+constexpr float KeepAcross = 0.25f;
+constexpr float MostKeepingTurn = 60;  // degrees
 const Vector3 SkinViewPosition{0, 4.1f, 20.5f};
 constexpr float SkinViewYaw = 180;
 constexpr float HomeViewDepth = 4.7f;
@@ -25,6 +35,14 @@ constexpr float HomeViewDepth = 4.7f;
 // Headings 0 and 1 run along z, so the camera keeps its x; 2 and 3 run along x.
 bool AlongZ() {
     return CameraFollow::dir == 0 || CameraFollow::dir == 1;
+}
+
+// The yaw of each heading, by `dir`.
+constexpr float HeadingYaw[] = {0, 180, -90, 90};
+
+// The share of the way to a view still left after `seconds` of easing.
+float EaseKept(float seconds) {
+    return std::pow(EaseKeptPerFrame, seconds / EaseFrame);
 }
 
 }  // namespace
@@ -35,6 +53,32 @@ CameraFollow* CameraFollow::Instance() {
 
 void CameraFollow::Awake() {
     if (!Instance()) _instance = this;
+    if (const Transform* rig = GetTransform().Parent()) {
+        _rigPlace = rig->LocalPosition();
+        _rigTurn = rig->LocalRotation();
+    }
+}
+
+int CameraFollow::HeadingOf(float yaw) {
+    float folded = Mathf::DeltaAngle(0, yaw);
+    if (std::abs(folded) <= 45) return 0;
+    if (std::abs(folded) >= 135) return 1;
+    return folded < 0 ? 2 : 3;
+}
+
+void CameraFollow::FaceLevelStart(const Transform& leader) {
+    dir = HeadingOf(leader.EulerAngles().y);
+    if (CameraFollow* camera = Instance()) camera->TurnRig(dir);
+}
+
+// About the world's origin, where every level starts: a northward level leaves the rig as
+// the scene placed it.
+void CameraFollow::TurnRig(int heading) {
+    Transform* rig = GetTransform().Parent();
+    if (!rig) return;
+    Quaternion turn = Quat::Euler(0, HeadingYaw[heading], 0);
+    rig->SetLocalPosition(Quat::Rotate(turn, _rigPlace));
+    rig->SetLocalRotation(turn * _rigTurn);
 }
 
 void CameraFollow::OnDestroy() {
@@ -82,7 +126,7 @@ void CameraFollow::LateUpdate() {
     ApplyTurnValues();
     GameManger* game = GameManger::Instance();
     if (game && (game->IsWin || game->IsFail)) {
-        StopEasing();  // the camera stays where the outcome found it
+        StopSliding();  // the camera stays where the outcome found it
         return;
     }
     LevelManger* level = LevelManger::Instance();
@@ -93,15 +137,17 @@ void CameraFollow::LateUpdate() {
         bool skin = ui && ui->IsSkin;
         CameraPos = skin ? SkinViewPosition : Vector3{0, CameraY, HomeViewDepth};
         EaseTo(CameraPos, {angle, skin ? SkinViewYaw : 0, 0});
+        _fade.ShowAll();
         return;
     }
     if (level && level->CameraIsEnd) {
         Vector3 euler = GetTransform().LocalEulerAngles();
         EaseTo(level->CameraEndPos ? InRig(level->CameraEndPos->Position()) : GetTransform().LocalPosition(),
                {EndPitch, euler.y, euler.z});
-        return;
+    } else {
+        FollowLeader();
     }
-    FollowLeader();
+    _fade.Clear(GetTransform().Position(), CrowdPoint(*follow));
 }
 
 // The ease works on the local position, and the camera may hang in a rig that frames the
@@ -118,26 +164,22 @@ void CameraFollow::ApplyTurnValues() {
     if (Camera* camera = Camera::Main()) camera->fieldOfView = value.z;
 }
 
-// A new ease starts every frame, from wherever the camera is, so it keeps closing in on
-// the target; the one of the frame before would only be overwritten, so it goes.
+// One frame's step toward the view, from wherever the camera is, so it keeps closing in on
+// a view that moves.
 void CameraFollow::EaseTo(Vector3 localPosition, Vector3 localEuler) {
-    _easeMove.Kill();
-    _easeRotate.Kill();
-    _easeMove = Tween::LocalMove(GetTransform(), localPosition, EaseSeconds);
-    _easeRotate = Tween::LocalRotate(GetTransform(), localEuler, EaseSeconds);
+    Transform& camera = GetTransform();
+    float moved = 1 - EaseKept(Time::DeltaTime());
+    camera.SetLocalPosition(Vec3::LerpUnclamped(camera.LocalPosition(), localPosition, moved));
+    camera.SetLocalRotation(Quat::Slerp(camera.LocalRotation(), Quat::Euler(localEuler), moved));
 }
 
-void CameraFollow::StopEasing() {
-    _easeMove.Kill();
-    _easeRotate.Kill();
+void CameraFollow::StopSliding() {
     _slide.Kill();
 }
 
-// The place is set outright every frame; an ease still heading for the home view would
-// drag the kept cross-track coordinate off the track line.
+// The place is set outright every frame. The facing is a world one: the rig may be turned
+// for the level's home view.
 void CameraFollow::FollowLeader() {
-    _easeMove.Kill();
-    _easeRotate.Kill();
     Transform& leader = *follow;
     targetPosition = leader.Position() + Vector3{0, distanceUp, 0} - leader.Forward() * distanceAway;
     Vector3 current = GetTransform().Position();
@@ -145,7 +187,29 @@ void CameraFollow::FollowLeader() {
                     : Vector3{targetPosition.x, targetPosition.y, current.z};
     GetTransform().SetPosition(pos1);
     Vector3 leaderEuler = leader.LocalEulerAngles();
-    GetTransform().SetLocalEulerAngles({angle, leaderEuler.y, leaderEuler.z});
+    GetTransform().SetEulerAngles({angle, leaderEuler.y, leaderEuler.z});
+    KeepInMiddle(CrowdPoint(leader));
+}
+
+// The least turn about the vertical that brings the crowd back within KeepAcross of the
+// picture's centre line, found by halving: the crowd's place across the picture moves
+// steadily with the turn.
+void CameraFollow::KeepInMiddle(Vector3 crowd) {
+    const Camera* camera = Camera::Main();
+    if (!camera || &camera->GetTransform() != &GetTransform()) return;
+    auto across = [&] { return camera->WorldToViewportPoint(crowd).x - 0.5f; };
+    float off = across();
+    if (std::abs(off) <= KeepAcross || camera->WorldToViewportPoint(crowd).z <= 0) return;
+    Transform& t = GetTransform();
+    Quaternion facing = t.Rotation();
+    float side = off > 0 ? 1.0f : -1.0f;
+    float enough = side * MostKeepingTurn, tooLittle = 0;
+    for (int i = 0; i < 16; ++i) {
+        float turn = (enough + tooLittle) / 2;
+        t.SetRotation(Quat::Euler(0, turn, 0) * facing);
+        (across() * side > KeepAcross ? tooLittle : enough) = turn;
+    }
+    t.SetRotation(Quat::Euler(0, enough, 0) * facing);
 }
 
 void CameraFollow::Describe(FieldVisitor& v) {

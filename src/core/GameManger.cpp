@@ -161,6 +161,9 @@ void GameManger::LoadLevel() {
     if (LevelManger* level = LevelManger::Instance()) {
         level->PlayerIsEnd = false;
         level->Wavenumber = 0;
+        // The reset above would leave a level that starts east, west or south followed as
+        // if it ran north: the camera takes the heading the leader starts on.
+        if (level->PlayerPos) CameraFollow::FaceLevelStart(*level->PlayerPos);
     }
     SetPanelActive(&UIManger::LoadPanel, true);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/FarScenery.h"
 #include "core/GameDataManager.h"
 #include "core/GameManger.h"
 #include "core/PlayeData.h"
@@ -26,8 +27,6 @@ const char* const EndGoldEffectTemplate = "Velkarn/Prop/GiftGoldEffect";
 const char* const StickmanPrefix = "Velkarn/CharacterSkinS/stickbase_";
 
 // Far scenery lives on these layers and is not drawn beyond this distance.
-constexpr int FarSceneryLayers[] = {10, 16};
-constexpr float FarSceneryDistance = 50;
 
 // The stickmen that exist right now: the list may hold handles of stickmen already gone.
 template <typename F>
@@ -124,7 +123,7 @@ void LevelManger::SetCameraCulling() {
         return;
     }
     camera->layerCullDistances.assign(Camera::LayerCount, 0);
-    for (int layer : FarSceneryLayers) camera->layerCullDistances[size_t(layer)] = FarSceneryDistance;
+    for (int layer : FarScenery::Layers) camera->layerCullDistances[size_t(layer)] = FarScenery::CullDistance;
 }
 
 void LevelManger::Update() {

@@ -28,6 +28,7 @@ const std::string SonndKey = "Velkarn_Sonnd";
 const std::string ShockKey = "Velkarn_Shock";
 const std::string AdsCountDownKey = "Velkarn_AdsCountDown";
 const std::string ShareKey = "Velkarn_Share";
+const std::string SteeredKey = "Velkarn_Steered";
 }  // namespace
 
 int PlayeData::GetLevel() {
@@ -179,4 +180,11 @@ int PlayeData::GetShare() {
 }
 void PlayeData::SetShare(int value) {
     GameDataManager::SetInt(ShareKey, value);
+}
+
+int PlayeData::GetSteered() {
+    return GameDataManager::GetInt(SteeredKey);
+}
+void PlayeData::SetSteered(int value) {
+    GameDataManager::SetInt(SteeredKey, value);
 }

@@ -56,4 +56,6 @@ public:
     static void SetAdsCountDown(const std::string& value);
     static int GetShare();  // screenshot-share offers made today
     static void SetShare(int value);
+    static int GetSteered();  // 1 once the player has steered a crowd: no more drag hint
+    static void SetSteered(int value);
 };

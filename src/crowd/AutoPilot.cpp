@@ -75,10 +75,32 @@ void AutoPilot::Awake() {
                                 {"yaw", run.yaw}});
         return runs;
     });
+    StateDump::AddSection("camera", [self] {
+        const AutoPilot* pilot = self.Get();
+        return pilot ? pilot->_camera.Report() : nlohmann::json(nullptr);
+    });
+    StartRoutine(WatchCamera());
 }
 
 void AutoPilot::OnDestroy() {
-    if (Wanted()) StateDump::RemoveSection("autoplay");
+    if (!Wanted()) return;
+    StateDump::RemoveSection("autoplay");
+    StateDump::RemoveSection("camera");
+}
+
+bool AutoPilot::RunUnderWay() {
+    const GameManger* game = GameManger::Instance();
+    const LevelManger* level = LevelManger::Instance();
+    return game && game->IsGamePlay && !game->IsFail && !game->IsWin && level && !level->PlayerIsEnd;
+}
+
+// After the frame is drawn, so it sees the camera and the leader as the picture shows them.
+Routine AutoPilot::WatchCamera() {
+    for (;;) {
+        co_await WaitForEndOfFrame();
+        const GameManger* game = GameManger::Instance();
+        _camera.Frame(Time::DeltaTime(), RunUnderWay(), game ? game->LoadedLevelNumber() : 0);
+    }
 }
 
 void AutoPilot::Update() {
@@ -88,8 +110,6 @@ void AutoPilot::Update() {
         _keyDown = false;
     }
     if (ContinueFromEndScreen()) return;
-    GameManger* game = GameManger::Instance();
-    LevelManger* level = LevelManger::Instance();
     if (RunStarter::CanStart()) {
         if (_fingerDown) Lift();
         WaitAndStart();
@@ -97,8 +117,7 @@ void AutoPilot::Update() {
     }
     _waited = 0;
     _outcomeNoted = false;
-    bool running = game && game->IsGamePlay && !game->IsFail && !game->IsWin && level && !level->PlayerIsEnd;
-    if (running)
+    if (RunUnderWay())
         Steer();
     else if (_fingerDown)
         Lift();

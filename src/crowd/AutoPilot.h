@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "crowd/CameraCheck.h"
 #include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
 
@@ -14,6 +15,7 @@
 // starts from the home screen. Each run's level and outcome goes into the state dump's "autoplay"
 // section:
 //   "autoplay": [{"level": 1, "outcome": "won"}, {"level": 2, "outcome": "failed"}]
+// and how the camera showed the crowd on each run into its "camera" section (CameraCheck).
 // Does nothing unless the application runs with --autoplay.
 class AutoPilot : public Behaviour {
 public:
@@ -42,6 +44,8 @@ private:
 
     // Taps through the win or fail screen when one shows; false when none does.
     bool ContinueFromEndScreen();
+    static bool RunUnderWay();
+    Routine WatchCamera();
     void Tap(const std::string& button);
     void WaitAndStart();
     void Steer();
@@ -60,4 +64,5 @@ private:
     std::vector<Played> _played;
     bool _outcomeNoted = false;  // the current run's end screen is in _played
     float _tapWait = 0;
+    CameraCheck _camera;
 };

@@ -17,6 +17,10 @@ constexpr float Deadly = -1e6f;
 constexpr float GoldWorth = 0.2f;  // a coin is worth less than a stickman
 constexpr float CentrePull = 0.3f;
 constexpr float KeepMargin = 0.5f;  // another lane must beat the current one by this much
+// The stickman in front runs on the leader's line and is 0.6 wide: a leader this close to
+// a gate beside the one it heads for brushes both, and which one counts is then luck.
+constexpr float BesideReach = 0.5f;
+constexpr float SameRow = 1.5f;  // gates closer than this along the track stand side by side
 
 // What a gate's label promises: "+N" stickmen, "-N" lost, "$N" gold; anything else nothing.
 float LabelWorth(const GameObject& gate) {
@@ -98,6 +102,14 @@ void TrackAhead::ReadTagged(const Transform& leader, const char* tag, bool deadl
     }
 }
 
+bool TrackAhead::BrushesGateBeside(const Span& gate, float lane) const {
+    for (const Span& other : _spans)
+        if (&other != &gate && std::fabs(other.along - gate.along) < SameRow &&
+            lane >= other.from - BesideReach && lane <= other.to + BesideReach)
+            return true;
+    return false;
+}
+
 float TrackAhead::Score(float lane) const {
     float score = -CentrePull * std::fabs(lane);
     for (const Span& span : _spans) {
@@ -105,6 +117,7 @@ float TrackAhead::Score(float lane) const {
         // crowd goes through its middle, a loss whenever any stickman brushes it.
         float reach = span.worth < 0 ? _crowdHalfWidth : 0;
         if (lane < span.from - reach || lane > span.to + reach) continue;
+        if (span.worth > 0 && BrushesGateBeside(span, lane)) continue;
         score += span.worth <= Deadly ? Deadly : span.worth / (1 + span.along * 0.05f);
     }
     return score;

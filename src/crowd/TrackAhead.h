@@ -41,6 +41,8 @@ public:
 
 private:
     float Score(float lane) const;
+    // A leader on `lane` would also brush another gate standing beside `gate`.
+    bool BrushesGateBeside(const Span& gate, float lane) const;
     void ReadSides(const Transform& leader);
     void ReadTagged(const Transform& leader, const char* tag, bool deadly);
 

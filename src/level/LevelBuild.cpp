@@ -58,6 +58,7 @@ void LevelBuild::Fail(int line, const std::string& problem) const {
 GeneratedTemplate LevelBuild::Run() {
     ReadValues();
     WalkSegments();
+    PlaceScenery();
     for (const LevelKind& kind : _kinds.Kinds())
         if (kind.required && !_placed.contains(kind.name))
             Fail(_level.lastLine, "the level places no '" + kind.name + "': every level needs one" +
@@ -156,6 +157,7 @@ void LevelBuild::WalkSegments() {
         for (const TrackItem& item : segment.items) Place(item, start, heading);
         if (segment.turn.empty()) break;
         float next = TrackGeometry::Turned(heading, segment.turn);
+        _street.AddTurn(TrackGeometry::Along(start, heading, segment.length, 0), heading, next);
         TrackItem marker{segment.length - TrackGeometry::TurnLead, 0,           0, 0, "turn",
                          {TrackGeometry::MarkerName(next)},        segment.line};
         Place(marker, start, heading);
@@ -198,6 +200,7 @@ void LevelBuild::BuildRoad(size_t index, Vector3 start, float heading, int previ
         ground.children.push_back({std::move(node), segment.line});
     };
     box("Road" + name, roadStart, roadEnd, 0, {TrackGeometry::RoadWidth + 1, 1, 0}, -0.5f);
+    _street.AddRoad(start, heading, roadStart, roadEnd);
     for (float side : {-1.0f, 1.0f}) {
         float from = afterTurn ? (side == turnIn ? half : -half) : roadStart;
         float to = segment.turn.empty() ? roadEnd : (side == turnOut ? segment.length - half : roadEnd);
@@ -210,8 +213,20 @@ void LevelBuild::PlaceFloors(const TrackSegment& segment, Vector3 start, float h
     constexpr float Step = 10;
     for (float at = Step / 2; at - Step / 2 < end; at += Step) {
         TrackItem anchor{at, 0, 0, 0, "floor", {}, segment.line};
-        PlaceKind(floor, anchor, TrackGeometry::Along(start, heading, at, 0), heading);
+        Vector3 position = TrackGeometry::Along(start, heading, at, 0);
+        PlaceKind(floor, anchor, position, heading);
+        _anchors.push_back({position, heading, segment.line});
     }
+}
+
+// The street's buildings beside every floor anchor, but for those that would stand on a
+// road or between the camera and the crowd at a corner.
+void LevelBuild::PlaceScenery() {
+    for (const Anchor& anchor : _anchors)
+        for (const StreetScenery::Building& building : _street.Beside(anchor.position, anchor.heading)) {
+            TrackItem item{0, 0, 0, 0, "building", {building.look}, anchor.line};
+            PlaceKind(Kind("building", anchor.line), item, building.position, building.yaw);
+        }
 }
 
 void LevelBuild::Place(const TrackItem& item, Vector3 start, float heading) {

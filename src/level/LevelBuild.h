@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "level/LevelCompiler.h"
+#include "level/StreetScenery.h"
 #include "platform/math/Math.h"
 
 // One compilation under way: the level values read so far, the groups and what goes
@@ -38,6 +39,7 @@ private:
     void CheckClearOfTurn(const TrackItem& item, bool afterTurn) const;
     void BuildRoad(size_t index, Vector3 start, float heading, int previousTurn);
     void PlaceFloors(const TrackSegment& segment, Vector3 start, float heading, float end);
+    void PlaceScenery();
     void Place(const TrackItem& item, Vector3 start, float heading);
     void PlaceKind(const LevelKind& kind, const TrackItem& item, Vector3 position, float yaw);
     Args ReadArgs(const LevelKind& kind, const TrackItem& item, Group& group, Vector3 start, float heading);
@@ -56,6 +58,15 @@ private:
     std::map<std::string, int> _placed;  // items per kind
     std::map<std::string, nlohmann::json> _wires;
     std::set<std::string> _checked;  // template paths known to exist
+    // The buildings go up once every road and corner is known: a corner's next road may
+    // pass beside an earlier one.
+    StreetScenery _street;
+    struct Anchor {
+        Vector3 position;
+        float heading;
+        int line;
+    };
+    std::vector<Anchor> _anchors;
 
     float _moveSpeed = 200;
     float _start = 3;

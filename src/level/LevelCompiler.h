@@ -9,8 +9,9 @@
 
 // Turns a parsed track into the level template: the root with the LevelManger wired to
 // what the track places, the crowd leader (PlayerPos on a CharacterController) with the
-// formation root (GeneratePos) under it, the road's colliders, the floor anchors, the turn
-// markers and every item, each from its kind's template with its words as field values.
+// formation root (GeneratePos) under it, the road's colliders, the floor anchors, the
+// street's buildings (StreetScenery), the turn markers and every item, each from its
+// kind's template with its words as field values.
 // Throws TemplateSourceError "<file>:<line>: <problem>".
 class LevelCompiler {
 public:

@@ -7,49 +7,16 @@
 #include <vector>
 
 #include "platform/app/ScratchFolder.h"
-#include "platform/app/VelkarnProcess.h"
 #include "platform/render/gl/Png.h"
+#include "screens/GameInWindow.h"
+#include "screens/Picture.h"
 #include "screens/VirtualDisplay.h"
 
 using apptest::RunResult;
 using apptest::ScratchFolder;
-using apptest::VelkarnProcess;
-using screentest::VirtualDisplay;
+using namespace screentest;
 
 namespace {
-
-constexpr int PictureWidth = 540;  // the game's window: the 1080 x 1920 phone screen, halved
-constexpr int PictureHeight = 960;
-
-// A part of the picture, in pixels from its top left corner, as the screenshot is looked at.
-struct Area {
-    int left, top, right, bottom;
-};
-
-using ColourTest = std::function<bool(Color)>;
-
-ColourTest Near(const char* hex, float tolerance = 30 / 255.0f) {
-    Color target = *Color::FromHex(hex);
-    return [target, tolerance](Color c) {
-        return std::abs(c.r - target.r) <= tolerance && std::abs(c.g - target.g) <= tolerance &&
-               std::abs(c.b - target.b) <= tolerance;
-    };
-}
-
-// The crowd's deep blue, however the light falls on it; the sky, the road's rim and the
-// gates are paler blues and do not pass.
-bool CrowdBlue(Color c) {
-    return c.b > 0.6f && c.r < 0.35f && c.g < 0.55f;
-}
-
-// The share of the area's pixels that pass the test.
-float Share(const Texture& picture, const Area& area, const ColourTest& test) {
-    int passed = 0, all = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x, ++all)
-            if (test(picture.GetPixel(x, PictureHeight - 1 - y))) ++passed;
-    return all ? float(passed) / float(all) : 0;
-}
 
 // What one place of a screenshot must show: at least `atLeast` and at most `atMost` of its
 // pixels of the colour.
@@ -122,9 +89,9 @@ std::vector<Screen> Screens() {
     };
 }
 
-// The home screen with a crowd of ten, the settings panel over it, a run two seconds in, then the rest of
-// level 1 at three times the speed (it has no enemy waves: the crowd reaches the payout on its own), and the
-// win screen.
+// The home screen with a crowd of ten, the settings panel over it, a run two seconds in,
+// then the rest of level 1 at three times the speed (it has no enemy waves: a crowd that
+// never steers wins it about 38 s in), and the win screen.
 std::string Script(const ScratchFolder& scratch) {
     auto shot = [&](const char* name) {
         return "screenshot " + (scratch / (std::string(name) + ".png")) + "\ndump " +
@@ -133,7 +100,7 @@ std::string Script(const ScratchFolder& scratch) {
     return "store int Velkarn_AddRoleLvl 10\n"
            "wait 6\n" +
            shot("home") + "click SetBut\nwait 1\n" + shot("settings") + "click CloseButton\nwait 1\n" +
-           "click StartGameBut\nwait 2\n" + shot("run") + "timescale 3\nwait 20\n" + shot("win");
+           "click StartGameBut\nwait 2\n" + shot("run") + "timescale 3\nwait 15\n" + shot("win");
 }
 
 }  // namespace
@@ -147,16 +114,8 @@ TEST(GameScreens, HomeSettingsRunAndWinLookAsTheirPanelsSay) {
     ASSERT_TRUE(display.Error().empty()) << display.Error();
     ScratchFolder scratch;
     std::string script = scratch.Write("screens.txt", Script(scratch));
-    // The leak checker stays off as for every windowed run: the GL driver leaves a little
-    // behind at exit (see the window tests).
-    VelkarnProcess game(
-        {"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--host", "success"},
-        {{"DISPLAY", display.Name()},
-         {"WAYLAND_DISPLAY", std::nullopt},
-         {"SDL_VIDEODRIVER", "x11"},
-         {"SDL_AUDIODRIVER", "dummy"},
-         {"ASAN_OPTIONS", "detect_leaks=0"}});
-    RunResult run = game.Wait(300);
+    RunResult run = GameInWindow(
+        display, {"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--host", "success"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const Screen& screen : Screens()) {
         SCOPED_TRACE(screen.name);

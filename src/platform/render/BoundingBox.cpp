@@ -1,5 +1,6 @@
 #include "platform/render/BoundingBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 BoundingBox BoundingBox::FromMinMax(Vector3 min, Vector3 max) {
@@ -23,6 +24,24 @@ bool BoundingBox::Intersects(const BoundingBox& other) const {
     Vector3 d = glm::abs(other.center - center);
     Vector3 reach = extents + other.extents;
     return d.x <= reach.x && d.y <= reach.y && d.z <= reach.z;
+}
+
+bool BoundingBox::IntersectsSegment(Vector3 from, Vector3 to) const {
+    // Slabs: the part of the segment inside each pair of faces, narrowed axis by axis.
+    float enter = 0, leave = 1;
+    Vector3 low = Min(), high = Max();
+    for (int axis = 0; axis < 3; ++axis) {
+        float start = from[axis], step = to[axis] - from[axis];
+        if (std::abs(step) < 1e-7f) {
+            if (start < low[axis] || start > high[axis]) return false;
+            continue;
+        }
+        float a = (low[axis] - start) / step, b = (high[axis] - start) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 BoundingBox BoundingBox::Transformed(const Matrix4& m) const {

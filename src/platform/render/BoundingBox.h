@@ -17,6 +17,8 @@ struct BoundingBox {
     void Encapsulate(const BoundingBox& other);
     bool Contains(Vector3 point) const;
     bool Intersects(const BoundingBox& other) const;
+    // Whether the straight line from `from` to `to` touches the box (an end inside counts).
+    bool IntersectsSegment(Vector3 from, Vector3 to) const;
     // The axis-aligned box around this box moved by `m` (rotations make it grow).
     BoundingBox Transformed(const Matrix4& m) const;
 

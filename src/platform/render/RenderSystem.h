@@ -69,6 +69,8 @@ public:
     void AddEffect(ParticleEffect& effect);
     void RemoveEffect(ParticleEffect& effect);
     size_t RendererCount() const;
+    // The enabled renderers, in no particular order.
+    const std::vector<Renderer*>& Renderers() const { return _renderers.Items(); }
 
 private:
     struct DrawKey;

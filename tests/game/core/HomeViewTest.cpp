@@ -74,7 +74,7 @@ void ExpectInBand(const Vector3& point, float low, float high, const std::string
 // The home screen's buttons take the picture's lower third (the start button's top edge
 // is a third of the way up) and the crowd-size label sits at its centre: the crowd stands
 // between them, from its smallest (one stickman) to its largest (role and elite level 20)
-// on every level, whose start point the home view has to frame.
+// on every level, whose start point the home view has to frame on whatever heading it starts.
 TEST_F(HomeView, TheStartingCrowdStandsInTheLowerMiddleOnEveryLevel) {
     struct Case {
         int level;
@@ -84,6 +84,7 @@ TEST_F(HomeView, TheStartingCrowdStandsInTheLowerMiddleOnEveryLevel) {
     };
     std::vector<Case> cases = {{1, 1, 1, 1}};  // one stickman, where the leader stands
     for (int level = 1; level <= 10; ++level) cases.push_back({level, 20, 20, 27});
+    for (int level : {15, 17, 29}) cases.push_back({level, 20, 20, 27});  // starting east, west, south
     for (const Case& c : cases) {
         SCOPED_TRACE("Level " + std::to_string(c.level) + ", " + std::to_string(c.crowd) + " stickmen");
         OpenHome(c.level, c.roleLevel, c.eliteLevel);

@@ -56,6 +56,7 @@ std::vector<Accessor> Accessors() {
         {"Velkarn_AdsCountDown", false, [] { PlayeData::SetAdsCountDown("2024-03-01 08:15:00"); },
          [] { return PlayeData::GetAdsCountDown() == "2024-03-01 08:15:00"; }},
         intPair("Velkarn_Share", PlayeData::SetShare, PlayeData::GetShare),
+        intPair("Velkarn_Steered", PlayeData::SetSteered, PlayeData::GetSteered),
     };
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "crowd/AddTeammate.h"
@@ -89,20 +91,30 @@ TEST_F(GateTemplates, LabelThatIsNotANumberIsReportedAndCountsAsZero) {
     EXPECT_EQ(gate->GetComponent<AddTeammate>()->textnum->GetText(), "+0");
 }
 
-// Level 1 teaches steering: two side-by-side pairs, each with one plainly better side.
-TEST_F(GateTemplates, FirstLevelOffersTwoPairsWithABetterSide) {
+// Level 1 teaches steering: three or more side-by-side pairs, each with one plainly better
+// side, their triggers so close that a stickman on the centre line touches both and none
+// runs between them untouched.
+TEST_F(GateTemplates, FirstLevelsPairsHaveABetterSideAndNoGapToSlipThrough) {
+    GameObject* stickman = Instantiate("Velkarn/CharacterSkinS/stickbase_0", Vec3::Zero(), Quat::Identity());
+    ASSERT_NE(stickman, nullptr) << Resources::LastError();
+    const float halfWidth = stickman->GetComponent<BoxCollider>()->size.x * 0.5f;
     GameObject* levelObject = Instantiate("Velkarn/Level/Level1", Vec3::Zero(), Quat::Identity());
     ASSERT_NE(levelObject, nullptr) << Resources::LastError();
     Frames(1);
     std::map<int, std::vector<AddTeammate*>> pairs;  // by distance along the road
     for (AddTeammate* gate : levelObject->GetComponentsInChildren<AddTeammate>())
         pairs[int(gate->GetTransform().Position().z)].push_back(gate);
-    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_GE(pairs.size(), 3u);
     for (auto& [z, pair] : pairs) {
         SCOPED_TRACE("the pair at " + std::to_string(z));
         ASSERT_EQ(pair.size(), 2u);
-        EXPECT_LT(pair[0]->GetTransform().Position().x * pair[1]->GetTransform().Position().x, 0)
-            << "one each side of the centre line";
+        if (pair[0]->GetTransform().Position().x > pair[1]->GetTransform().Position().x)
+            std::swap(pair[0], pair[1]);
+        Bounds left = pair[0]->GetComponent<BoxCollider>()->GetBounds();
+        Bounds right = pair[1]->GetComponent<BoxCollider>()->GetBounds();
+        EXPECT_GT(left.max.x, -halfWidth) << "the left trigger reaches a stickman on the centre line";
+        EXPECT_LT(right.min.x, halfWidth) << "so does the right one";
+        EXPECT_LE(left.max.x, right.min.x) << "side by side, not overlapping";
         auto gain = [](AddTeammate* g) {
             return g->GetNumType() == 1 ? -g->GetStartLoadNum() : g->GetStartLoadNum();
         };

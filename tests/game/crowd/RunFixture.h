@@ -50,7 +50,7 @@ protected:
     }
 
     // Level1: a floor 20 wide and 400 long (top at y 0) with side walls at x = +-`wallX`,
-    // the leader at the origin heading +z, and the markers.
+    // the leader at the origin heading `leaderYaw` (+z unless set), and the markers.
     void WriteLevel(float moveSpeed, const std::vector<Marker>& markers = {}, float wallX = 6) {
         std::ostringstream json;
         json << R"({"name": "Level1", "components": [{"type": "LevelManger", "PlayerPos": {"ref": "Leader"},
@@ -62,7 +62,8 @@ protected:
              << -wallX - 0.5f << R"(, 1, 150]}, "components": [{"type": "BoxCollider", "size": [1, 2, 400]}]},
     {"name": "RightWall", "transform": {"position": [)"
              << wallX + 0.5f << R"(, 1, 150]}, "components": [{"type": "BoxCollider", "size": [1, 2, 400]}]},
-    {"name": "Leader", "layer": 19,
+    {"name": "Leader", "layer": 19, "transform": {"rotation": [0, )"
+             << leaderYaw << R"(, 0]},
      "components": [{"type": "CharacterController", "center": [0, 1, 0]},
                     {"type": "BoxCollider", "isTrigger": true, "size": [1, 2, 1], "center": [0, 1, 0]},
                     {"type": "PlayerPos", "moveSpeed": )"
@@ -88,6 +89,12 @@ protected:
     void MakeGame() {
         MakeUi();
         GameObject& cameraObject = Create("Main Camera");
+        if (cameraInRig) {
+            // As the Main scene hangs it: in a rig behind the start.
+            GameObject& holder = Create("Camera Rig");
+            holder.GetTransform().SetPosition(RigPlace);
+            cameraObject.GetTransform().SetParent(&holder.GetTransform(), false);
+        }
         cameraObject.SetTag("MainCamera");
         camera = &cameraObject.AddComponent<Camera>();
         camera->fieldOfView = SceneFieldOfView;
@@ -139,6 +146,9 @@ protected:
         Frames(1);
     }
 
+    inline static const Vector3 RigPlace{0, 0, -9};
+    float leaderYaw = 0;
+    bool cameraInRig = false;  // set before MakeGame
     UIManger* ui = nullptr;
     GameManger* game = nullptr;
     Camera* camera = nullptr;

@@ -33,8 +33,14 @@ nlohmann::json Autoplay(const RunFolder& folder, int level, int seconds) {
         "--autoplay");
 }
 
-// `level` steered by a finger: the start key, then `drags`, then `seconds` of running.
-nlohmann::json Steer(const RunFolder& folder, int level, const std::string& drags, int seconds) {
+// `level` steered by a finger from a fresh data folder: the start key, then `drags`, then
+// `seconds` of running; the dump at the end, null when the run left none.
+nlohmann::json Steer(int level, const std::string& drags, int seconds) {
+    RunFolder folder;
+    if (folder.path.empty()) {
+        ADD_FAILURE() << "no scratch folder for the run";
+        return {};
+    }
     return Play(folder,
                 "store int Velkarn_Level " + std::to_string(level) + "\nwait 3\nkey space\nwait 0.5\n" +
                     drags + "wait " + std::to_string(seconds) + "\n",
@@ -64,8 +70,9 @@ struct AutoplayCase {
 
 class AutoplayRun : public ::testing::TestWithParam<AutoplayCase> {};
 
-// The bot steers like a finger; a level it cannot win, or a crowd that leaves the road
-// or misses a turn, shows in the dump. One level a test, so the runs share the cores.
+// The bot steers like a finger; a level it cannot win, a crowd that leaves the road or
+// misses a turn, or a camera that loses sight of it, shows in the dump. One level a test,
+// so the runs share the cores.
 TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
     const AutoplayCase& c = GetParam();
     RunFolder folder;
@@ -85,13 +92,23 @@ TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
     EXPECT_LE(x, c.maxX);
     EXPECT_GE(z, c.minZ);
     EXPECT_LE(z, c.maxZ);
+    // Every half second of the run the camera showed the leader inside the picture's middle
+    // with no scenery between, and had no scenery to hide to keep it so.
+    const nlohmann::json& camera = d["camera"]["runs"];
+    ASSERT_TRUE(camera.is_array() && !camera.empty()) << "no camera samples: " << d["camera"].dump();
+    const nlohmann::json& seen = camera[0];
+    EXPECT_EQ(seen["level"], c.level);
+    EXPECT_GT(seen["samples"].get<int>(), 2 * 20) << "a run of at least 20 s, sampled twice a second";
+    EXPECT_EQ(seen["offScreen"], 0) << "worst: " << seen["worst"].dump();
+    EXPECT_EQ(seen["occluded"], 0) << "first: " << seen["firstOccluded"].dump();
+    EXPECT_EQ(seen["faded"], 0) << "first: " << seen["firstOccluded"].dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, AutoplayRun,
-    ::testing::Values(AutoplayCase{1, 75, 0, -4, 4, 120},               // straight
-                      AutoplayCase{2, 75, 90, 60, 200, 60},             // one right turn
-                      AutoplayCase{3, 75, 0, -120, -20, 90},            // left, then right
+    ::testing::Values(AutoplayCase{1, 60, 0, -4, 4, 110},               // straight
+                      AutoplayCase{2, 60, 90, 60, 80, 68, 76},          // one right turn
+                      AutoplayCase{3, 60, 0, -60, -52, 92},             // left, then right
                       AutoplayCase{4, 75, 90, 60, 200, 60},             // barriers
                       AutoplayCase{5, 75, 0, -120, -40, 120},           // blades and a fan
                       AutoplayCase{6, 75, 90, 60, 220, 60},             // enemy waves
@@ -144,9 +161,28 @@ TEST(SteeringChoice, TheWorstGateOfLevelTwoLosesTheRunAndTheBestOneKeepsItGoing)
     };
     for (const Case c : {Case{150, true}, Case{-150, false}}) {
         SCOPED_TRACE("drag " + std::to_string(c.dragX));
-        RunFolder folder;
-        ASSERT_FALSE(folder.path.empty());
-        ExpectOutcome(Steer(folder, 2, "drag " + std::to_string(c.dragX) + " 0 0.8\n", 12), c.lost, 2);
+        ExpectOutcome(Steer(2, "drag " + std::to_string(c.dragX) + " 0 0.8\n", 12), c.lost, 2);
+    }
+}
+
+// Level 1's first pair, "+1" on the right and "+5" on the left, stands so close that a
+// crowd of one running straight on touches both: it must come out with what the worse
+// gate gives, never the better one, and a finger into either gate gets that gate's number.
+TEST(SteeringChoice, RunningStraightThroughLevelOnesFirstPairTakesTheWorseGate) {
+    struct Case {
+        const char* name;
+        const char* drag;
+        int crowd;  // past the pair, before the next
+    };
+    const Case cases[] = {{"straight", "", 2},
+                          {"into the right gate", "drag 150 0 0.8\n", 2},
+                          {"into the left gate", "drag -150 0 0.8\n", 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json d = Steer(1, c.drag, 4);
+        ASSERT_TRUE(d.is_object()) << "no dump";
+        EXPECT_EQ(d["run"]["IsGamePlay"], true) << "the run started";
+        EXPECT_EQ(d["crowd"]["size"], c.crowd);
     }
 }
 
@@ -166,9 +202,7 @@ TEST(SteeringChoice, LevelFortyOneIsLostOnItsWorseGatesAfterTheFirstAndKeptOnThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunFolder folder;
-        ASSERT_FALSE(folder.path.empty());
-        nlohmann::json d = Steer(folder, 41, c.drags, 9);
+        nlohmann::json d = Steer(41, c.drags, 9);
         ASSERT_TRUE(d.is_object()) << "no dump";
         EXPECT_EQ(d["level"]["number"], 41) << "the level is there to play";
         ExpectOutcome(d, c.lost, 10);

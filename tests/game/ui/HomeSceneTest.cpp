@@ -5,43 +5,13 @@
 #include "core/GameManger.h"
 #include "core/PlayeData.h"
 #include "core/UIManger.h"
-#include "game/GameFixture.h"
-#include "platform/host/Host.h"
-#include "platform/log/Log.h"
-#include "platform/ui/UI.h"
+#include "game/ui/MainScene.h"
 #include "ui/MainPanel.h"
 
 namespace {
 
-// The game's own Main scene: the home screen and the loading screen as the player meets
-// them, pressed through the UI as a finger would.
-class HomeScene : public GameFixture {
-protected:
-    HomeScene() {
-        Resources::SetRoot(VELKARN_SOURCE_DIR "/assets");
-        engine.SetSceneLoader(Resources::LoadSceneInto);
-        Host::SetCurrent(&host);
-    }
-    ~HomeScene() override {
-        Host::SetCurrent(nullptr);
-        GameManger::isChineseVersionID = 0;
-    }
-    void Quiet(int frames) {
-        LogCapture quiet;  // stickmen log their weapon at every pose change
-        Frames(frames);
-    }
-    void Press(const std::string& name) {
-        std::string error;
-        ASSERT_TRUE(UiAutomation::Click(name, error)) << error;
-        Quiet(4);  // the press and release, and a video's answer
-    }
-    bool Showing(const std::string& panel) {
-        std::vector<std::string> active = UIManger::Instance()->ActivePanels();
-        return std::find(active.begin(), active.end(), panel) != active.end();
-    }
-
-    ScriptedHost host{HostMode::Success};
-};
+// The home screen and the loading screen of the game's own Main scene.
+class HomeScene : public MainScene {};
 
 TEST_F(HomeScene, LoadingGivesWayToTheHomeScreenAndItsCrowd) {
     ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();

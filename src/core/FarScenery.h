@@ -1,0 +1,33 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+class Collider;
+class Renderer;
+
+// What a level builds beside the road for the eye alone: the street's blocks and towers,
+// on the far-scenery layers 10 and 16. Nothing the player has to see or meet stands on
+// them (gates, obstacles, enemies, pickups and the road itself are on other layers), so
+// scenery may be hidden when it stands between the camera and the crowd.
+//
+//   std::vector<Renderer*> inTheWay;
+//   FarScenery::RenderersOn(camera, crowd, 0.5f, inTheWay);
+//   std::string what = FarScenery::OnLine(camera, crowd);   // "" when nothing drawn is in the way
+class FarScenery {
+public:
+    static constexpr std::array<int, 2> Layers{10, 16};
+    static constexpr float CullDistance = 50;  // they are not drawn farther than this
+
+    static bool OnLayer(int layer);
+    // The drawn scenery (enabled renderers) whose bounds, grown by `margin`, the line from
+    // `from` to `to` passes through, into `found` (emptied first).
+    static void RenderersOn(Vector3 from, Vector3 to, float margin, std::vector<Renderer*>& found);
+    static bool Crosses(const Renderer& renderer, Vector3 from, Vector3 to, float margin);
+    // The first scenery collider on the line, or nullptr.
+    static Collider* ColliderOn(Vector3 from, Vector3 to);
+    // The name of a drawn scenery object or a scenery collider on the line; "" when none is.
+    static std::string OnLine(Vector3 from, Vector3 to);
+};

@@ -1,0 +1,48 @@
+#pragma once
+// Reading the game's screenshots: places in the 540 x 960 picture, colour tests and the
+// share of a place's pixels that pass one.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/math/Math.h"
+#include "platform/render/Texture.h"
+
+namespace screentest {
+
+constexpr int PictureWidth = 540;  // the game's window: the 1080 x 1920 phone screen, halved
+constexpr int PictureHeight = 960;
+
+// A part of the picture, in pixels from its top left corner, as the screenshot is looked at.
+struct Area {
+    int left, top, right, bottom;
+};
+
+using ColourTest = std::function<bool(Color)>;
+
+inline ColourTest Near(const char* hex, float tolerance = 30 / 255.0f) {
+    Color target = *Color::FromHex(hex);
+    return [target, tolerance](Color c) {
+        return std::abs(c.r - target.r) <= tolerance && std::abs(c.g - target.g) <= tolerance &&
+               std::abs(c.b - target.b) <= tolerance;
+    };
+}
+
+// The crowd's deep blue, however the light falls on it; the sky, the road's rim and the
+// gates are paler blues and do not pass.
+inline bool CrowdBlue(Color c) {
+    return c.b > 0.6f && c.r < 0.35f && c.g < 0.55f;
+}
+
+// The share of the area's pixels that pass the test; the area is cut to the picture.
+inline float Share(const Texture& picture, Area area, const ColourTest& test) {
+    area = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, PictureWidth),
+            std::min(area.bottom, PictureHeight)};
+    int passed = 0, all = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x, ++all)
+            if (test(picture.GetPixel(x, PictureHeight - 1 - y))) ++passed;
+    return all ? float(passed) / float(all) : 0;
+}
+
+}  // namespace screentest
