@@ -59,7 +59,7 @@ void AttakTips::Spawn(int type) {
     Invoke("DeleteSelf", seconds);
 }
 
-void AttakTips::SetBoard(GameObject& board) {
+void AttakTips::SetBoard(GameObject& board, const AttakTips* beside) {
     _board = &board;
     const auto* box = board.GetComponent<BoxCollider>();
     const WorldText* text = textnum.Get();
@@ -72,6 +72,11 @@ void AttakTips::SetBoard(GameObject& board) {
     float halfLabel = GateLabelFit::TextWidth("+0.00", text->fontSize) * place.LossyScale().x / 2 / scale;
     float reach = std::max(0.0f, box->size.x / 2 - halfLabel);
     Vector3 local = frame.InverseTransformPoint(place.Position());
+    if (beside) {
+        float other = frame.InverseTransformPoint(beside->GetTransform().Position()).x;
+        if (std::abs(local.x - other) < 2 * halfLabel)
+            local.x = other + (other <= box->center.x ? 2 : -2) * halfLabel;  // towards the roomier side
+    }
     local.x = std::clamp(local.x, box->center.x - reach, box->center.x + reach);
     // And above it: a label rising from where the bullet went through would cross the
     // board's number, the one thing on the board the player reads.

@@ -33,7 +33,8 @@ public:
     // label moves to the board's top, over the part of it the hit was nearest, and rises
     // RiseAboveBoard from there instead of to RiseToY: risen from the bullet it would
     // cross the board's number, and in the gap between two boards it would mix their sums.
-    void SetBoard(GameObject& board);
+    // A label still up on the board (`beside`) is stepped aside from, not stacked on.
+    void SetBoard(GameObject& board, const AttakTips* beside = nullptr);
     GameObject* Board() const { return _board.Get(); }
     float ShownAt() const { return _shownAt; }
     // One more hit of the level's AttackNum on the label's board: it reads the sum.

@@ -91,7 +91,7 @@ void BulletController::HitBoard(GameObject& board, bool gold) {
     PoolControl* pool = PoolControl::Instance();
     GameObject* made = pool ? pool->Spawn(TipsPath, GetTransform(), gold ? GoldTips : PlusTips) : nullptr;
     if (AttakTips* label = made ? made->GetComponent<AttakTips>() : nullptr) {
-        label->SetBoard(board);
+        label->SetBoard(board, tips.Newest());
         tips.Add(*label);
     }
 }

@@ -14,11 +14,15 @@ HitTips& HitTips::For(GameObject& board) {
 }
 
 AttakTips* HitTips::MergeInto() {
+    AttakTips* newest = Newest();
+    if (!newest) return nullptr;
+    bool recent = Time::GetTime() - newest->ShownAt() < MergeSeconds;
+    return recent || int(_labels.size()) >= MaxLabels ? newest : nullptr;
+}
+
+AttakTips* HitTips::Newest() {
     Forget();
-    if (_labels.empty()) return nullptr;
-    AttakTips& newest = *_labels.back();
-    bool recent = Time::GetTime() - newest.ShownAt() < MergeSeconds;
-    return recent || int(_labels.size()) >= MaxLabels ? &newest : nullptr;
+    return _labels.empty() ? nullptr : _labels.back().Get();
 }
 
 void HitTips::Add(AttakTips& label) {

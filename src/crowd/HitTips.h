@@ -24,6 +24,8 @@ public:
 
     // The label the next hit should be added to, or nullptr when it deserves its own.
     AttakTips* MergeInto();
+    // The board's newest label still showing, or nullptr.
+    AttakTips* Newest();
     void Add(AttakTips& label);
 
 private:

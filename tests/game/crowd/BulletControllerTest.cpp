@@ -283,11 +283,25 @@ TEST_F(BoardUnderFire, SteadyFireKeepsAFewLabelsUpAndCountsEveryHitInThem) {
         mostAtOnce = std::max(mostAtOnce, int(now.size()));
         last = now;
     };
+    // Two labels up at once stand side by side, not on top of each other.
+    float labelWidth = 0;
+    float closest = 1e9f;
+    auto apart = [&](const std::map<GameObject*, float>& now) {
+        for (const auto& [a, va] : now)
+            for (const auto& [b, vb] : now) {
+                if (a >= b) continue;
+                WorldText& text = *a->GetComponent<AttakTips>()->textnum;
+                labelWidth = GateLabelFit::TextWidth("+0.00", text.fontSize);
+                closest = std::min(closest,
+                                   std::abs(a->GetTransform().Position().x - b->GetTransform().Position().x));
+            }
+    };
     for (int i = 0; i < bullets; ++i) {
         Fire();
         for (int f = 0; f < 5; ++f) {
             Frames(1);
             settle(LabelsOn(gate));
+            apart(LabelsOn(gate));
         }
     }
     for (int f = 0; f < 120; ++f) {
@@ -295,6 +309,8 @@ TEST_F(BoardUnderFire, SteadyFireKeepsAFewLabelsUpAndCountsEveryHitInThem) {
         settle(LabelsOn(gate));
     }
     EXPECT_LE(mostAtOnce, HitTips::MaxLabels);
+    ASSERT_GT(labelWidth, 0) << "two labels were up together at some point";
+    EXPECT_GE(closest, labelWidth - 1e-4f);
     EXPECT_GT(labelsShown, 1) << "the labels keep coming while the fire goes on";
     EXPECT_NEAR(shownTotal, bullets * 0.04, 1e-4) << "every hit is in some label's sum";
     Ref<WorldText> number = gate.GetTransform().Find("Label")->GetGameObject().GetComponent<WorldText>();
