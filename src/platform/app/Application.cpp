@@ -11,6 +11,7 @@
 #include "platform/app/Device.h"
 #include "platform/app/Frontend.h"
 #include "platform/app/StateDump.h"
+#include "platform/app/detail/FrameCount.h"
 #include "platform/app/detail/StopSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/host/Host.h"
@@ -21,6 +22,9 @@
 #include "platform/ui/UiAutomation.h"
 
 namespace {
+
+// Real frame times sum to the second only roughly; a millionth short is there.
+constexpr double RealTimeTolerance = 1e-6;
 
 int Complain(int exitCode, const std::string& message) {
     std::fprintf(stderr, "velkarn: %s\n", message.c_str());
@@ -143,6 +147,18 @@ bool Application::RunFrame() {
 
 bool Application::RunFrames(long long count) {
     for (long long i = 0; i < count; ++i)
+        if (!RunFrame()) return false;
+    return true;
+}
+
+bool Application::RunSeconds(double seconds) {
+    // Fixed frames are counted rather than summed: frame times in floats drift from 1/fps,
+    // and a script must give the same frames on every run.
+    if (std::optional<int> fps = _frontend->FixedFrameRate())
+        return RunFrames(detail::FramesFor(seconds, *fps));
+    const Clock& clock = _engine->GetClock();
+    double end = clock.UnscaledTime() + seconds - RealTimeTolerance;
+    while (clock.UnscaledTime() < end)
         if (!RunFrame()) return false;
     return true;
 }

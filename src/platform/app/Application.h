@@ -48,8 +48,8 @@ public:
 private:
     // One frame; false, without running it, when the run is over.
     bool RunFrame();
-    int Fps() const override { return _settings.fps; }
     bool RunFrames(long long count) override;
+    bool RunSeconds(double seconds) override;
     bool WriteDump(const std::string& path, std::string& error) override;
     void SetTimeScale(float scale) override;
     AutomationHooks& Hooks() override;
