@@ -50,9 +50,9 @@ Box Find(const Texture& picture, const char* hex) {
 }
 
 constexpr const char* StartGreen = "#2DBE60";
-constexpr const char* PrivacyBar = "#293347";  // the privacy page's title bar, 0.16 0.2 0.28
+constexpr const char* PrivacyBar = "#293347";        // the privacy page's title bar, 0.16 0.2 0.28
 constexpr const char* InterstitialBlue = "#1F294D";  // 0.12 0.16 0.3
-constexpr int ScreenWidth = 1280;  // VirtualDisplay's screen
+constexpr int ScreenWidth = 1280;                    // VirtualDisplay's screen
 constexpr int ScreenHeight = 1024;
 
 // Waits for the game to write `path` (it then holds still for a few seconds), at most 60 s;
@@ -72,13 +72,16 @@ bool AwaitFile(const std::string& path, const std::string& over) {
 // interstitial.
 std::string Script(const ScratchFolder& scratch) {
     auto mark = [&](const char* name) { return "dump " + (scratch / (std::string(name) + ".json")) + "\n"; };
-    auto shot = [&](const char* name) { return "screenshot " + (scratch / (std::string(name) + ".png")) + "\n"; };
-    return "wait 6\n" + shot("home") +
-           "click SetBut\nwait 0.5\nclick PrivacyButton\nwait 0.5\n" + shot("privacy") +
-           "click HostPrivacyClose\nwait 0.5\nclick CloseButton\nwait 0.5\n" + shot("closed") +
-           "key F11\nwait 1\n" + mark("fullscreen") + "wait 3\nkey F11\nwait 1\n" + mark("windowed") +
+    auto shot = [&](const char* name) {
+        return "screenshot " + (scratch / (std::string(name) + ".png")) + "\n";
+    };
+    return "wait 6\n" + shot("home") + "click SetBut\nwait 0.5\nclick PrivacyButton\nwait 0.5\n" +
+           shot("privacy") + "click HostPrivacyClose\nwait 0.5\nclick CloseButton\nwait 0.5\n" +
+           shot("closed") + "key F11\nwait 1\n" + mark("fullscreen") + "wait 3\nkey F11\nwait 1\n" +
+           mark("windowed") +
            "wait 3\nclick StartGameBut\nwait 2\ntimescale 3\nwait 20\ntimescale 1\nclick NextBut\nwait 1\n"
-           "wait 4\nclick GetGoldBut\nwait 0.5\n" + shot("interstitial") + "wait 4\n" + shot("after");
+           "wait 4\nclick GetGoldBut\nwait 0.5\n" +
+           shot("interstitial") + "wait 4\n" + shot("after");
 }
 
 }  // namespace
@@ -115,10 +118,12 @@ TEST(GameWindow, FullscreenFillsTheDisplayAndTheHostsPagesShowOverTheGame) {
         ASSERT_GT(before.Width(), 100) << "the START button in the window";
         EXPECT_NEAR(start.Width(), before.Width() * 1024.0 / 960, 6) << "the whole button, scaled up";
         EXPECT_NEAR((start.left + start.right) / 2, ScreenWidth / 2, 4) << "in the middle of the display";
-        EXPECT_NEAR(start.top, before.top * 1024.0 / 960 - 32 * 1024.0 / 960, 40) << "at its height on the screen";
+        EXPECT_NEAR(start.top, before.top * 1024.0 / 960 - 32 * 1024.0 / 960, 40)
+            << "at its height on the screen";
         EXPECT_FALSE(Near(At(fullscreen, ScreenWidth / 2, 5), "#000000")) << "the scene up to the top";
         EXPECT_TRUE(Near(At(fullscreen, left - 20, 500), "#000000")) << "bars beside the 9:16 game";
-        EXPECT_FALSE(Near(At(fullscreen, left + 20, 500), "#000000")) << "the scene from the game's left edge";
+        EXPECT_FALSE(Near(At(fullscreen, left + 20, 500), "#000000"))
+            << "the scene from the game's left edge";
         EXPECT_FALSE(Near(At(fullscreen, left + gameWidth - 20, 500), "#000000")) << "to its right edge";
     }
     {
@@ -137,10 +142,11 @@ TEST(GameWindow, FullscreenFillsTheDisplayAndTheHostsPagesShowOverTheGame) {
     // The overlays are flat colours, drawn exactly; the win screen's blue is near the
     // interstitial's, so they are told apart closely.
     constexpr float Exact = 6 / 255.0f;
-    for (const Shot& shot : {Shot{"privacy", 20, 20, PrivacyBar, true}, Shot{"privacy", 140, 680, StartGreen, false},
-                             Shot{"closed", 20, 20, PrivacyBar, false}, Shot{"closed", 140, 680, StartGreen, true},
-                             Shot{"interstitial", 20, 480, InterstitialBlue, true},
-                             Shot{"after", 20, 480, InterstitialBlue, false}}) {
+    for (const Shot& shot :
+         {Shot{"privacy", 20, 20, PrivacyBar, true}, Shot{"privacy", 140, 680, StartGreen, false},
+          Shot{"closed", 20, 20, PrivacyBar, false}, Shot{"closed", 140, 680, StartGreen, true},
+          Shot{"interstitial", 20, 480, InterstitialBlue, true},
+          Shot{"after", 20, 480, InterstitialBlue, false}}) {
         SCOPED_TRACE(std::string(shot.name) + (shot.shown ? " shows " : " does not show ") + shot.colour);
         Texture picture = ReadPng(scratch / (std::string(shot.name) + ".png"), &error);
         ASSERT_EQ(picture.Width(), 540) << error;

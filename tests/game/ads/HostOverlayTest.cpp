@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/GameFixture.h"
 #include "ads/Ads.h"
+#include "game/GameFixture.h"
 #include "platform/host/Host.h"
 #include "platform/host/overlay/Overlay.h"
 #include "platform/log/Log.h"
@@ -52,8 +52,8 @@ TEST_F(HostOverlayFromTheGame, EachCallOfTheGameShowsItsOverlayUntilItGoes) {
     const Case cases[] = {
         {"interstitial", [] { DunmarAdsManager::ShowChaPing(); }, "HostInterstitial", nullptr,
          int(HostInterstitialPanel::DefaultSeconds / Dt) + 2},
-        {"banner", [] { DunmarAdsManager::ShowBanner(1); }, "HostBanner", [] { DunmarAdsManager::CloseBanner(1); },
-         1},
+        {"banner", [] { DunmarAdsManager::ShowBanner(1); }, "HostBanner",
+         [] { DunmarAdsManager::CloseBanner(1); }, 1},
         {"privacy page", [] { Ostrel::show_privacy_agreement(); }, "HostPrivacy",
          [] {
              std::string error;

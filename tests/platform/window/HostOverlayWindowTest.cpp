@@ -24,7 +24,8 @@ protected:
         ASSERT_TRUE(world.Ready()) << world.error;
         Host::SetCurrent(&host);
         DesktopHostOverlay& overlay = DesktopHostOverlay::Current();
-        overlay.SetMethods({"ShowChaPing", "ShowBanner", "VisableBanner", "createVibrator", "show_privacy_agreement"});
+        overlay.SetMethods(
+            {"ShowChaPing", "ShowBanner", "VisableBanner", "createVibrator", "show_privacy_agreement"});
         overlay.SetInterstitialSeconds(0.4f);
         world.Backdrop(Green);
         world.Frame();
@@ -63,26 +64,40 @@ TEST_F(HostOverlayWindow, EachOverlayIsOnScreenUntilItGoes) {
         std::function<bool()> gone;
     };
     const Case cases[] = {
-        {"privacy page: its title bar", "show_privacy_agreement", 20, 20, {0.16f, 0.2f, 0.28f, 1},
+        {"privacy page: its title bar",
+         "show_privacy_agreement",
+         20,
+         20,
+         {0.16f, 0.2f, 0.28f, 1},
          [] {
              std::string error;
              EXPECT_TRUE(UiAutomation::Click("HostPrivacyClose", error)) << error;
          },
          [&] { return overlay.Privacy() == nullptr; }},
-        {"interstitial: its backdrop", "ShowChaPing", 20, 480, {0.12f, 0.16f, 0.3f, 1}, nullptr,
+        {"interstitial: its backdrop",
+         "ShowChaPing",
+         20,
+         480,
+         {0.12f, 0.16f, 0.3f, 1},
+         nullptr,
          [&] { return overlay.Interstitial() == nullptr; }},
-        {"banner: the strip at the bottom, nearly opaque over the green", "ShowBanner", 20, 950,
+        {"banner: the strip at the bottom, nearly opaque over the green",
+         "ShowBanner",
+         20,
+         950,
          {0.91f, 0.96f, 0.93f, 1},
-         [this] { host.Call("VisableBanner", {"1"}); }, [&] { return !overlay.BannerShowing(); }},
+         [this] { host.Call("VisableBanner", {"1"}); },
+         [&] { return !overlay.BannerShowing(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host.Call(c.method, {"1"});
         world.Frame();
         Color seen = Pixel(c.x, c.y);
-        EXPECT_TRUE(Near(seen, c.shown)) << "drawn in the frame of the call; seen " << seen.r << " " << seen.g
-                                         << " " << seen.b;
-        EXPECT_TRUE(Near(Pixel(270, 20), c.y > 900 ? Green : c.shown)) << "the banner leaves the game above it";
+        EXPECT_TRUE(Near(seen, c.shown))
+            << "drawn in the frame of the call; seen " << seen.r << " " << seen.g << " " << seen.b;
+        EXPECT_TRUE(Near(Pixel(270, 20), c.y > 900 ? Green : c.shown))
+            << "the banner leaves the game above it";
         if (c.close) c.close();
         ASSERT_TRUE(FramesUntil(c.gone, 5));
         world.Frames(2);

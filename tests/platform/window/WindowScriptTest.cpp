@@ -59,8 +59,8 @@ protected:
 
 TEST_F(WindowScript, WaitCountsGameSecondsWhateverTheWindowsFrameRate) {
     ASSERT_NO_FATAL_FAILURE(Start(20));
-    Play("wait 1\ndump " + (scratch / "one.json") + "\ntimescale 0\nwait 0.5\ndump " + (scratch / "paused.json") +
-         "\n");
+    Play("wait 1\ndump " + (scratch / "one.json") + "\ntimescale 0\nwait 0.5\ndump " +
+         (scratch / "paused.json") + "\n");
     nlohmann::json one = Dump("one.json"), paused = Dump("paused.json");
     ASSERT_TRUE(one.is_object() && paused.is_object());
     double gameTime = one["gameTime"];

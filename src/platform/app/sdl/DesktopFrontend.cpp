@@ -128,7 +128,9 @@ void DesktopFrontend::Attach(Engine& engine) {
         Log::Info("no sound: " + why);
     }
     AutomationHooks& hooks = engine.GetSystem<AutomationHooks>();
-    hooks.screenshot = [this](const std::string& path, std::string& error) { return SaveScreenshot(path, error); };
+    hooks.screenshot = [this](const std::string& path, std::string& error) {
+        return SaveScreenshot(path, error);
+    };
     _gameKey = std::move(hooks.key);
     hooks.key = [this](const std::string& name, std::string& error) { return PressKey(name, error); };
     DesktopHostOverlay& overlay = engine.GetSystem<DesktopHostOverlay>();
