@@ -75,7 +75,15 @@ int Application::Main(int argc, char** argv, std::string_view version) {
 }
 
 Application::Application(AppSettings settings, std::unique_ptr<Frontend> frontend)
-    : _settings(std::move(settings)), _frontend(std::move(frontend)), _frameLimit(_settings.FrameLimit()) {}
+    : _settings(std::move(settings)), _frontend(std::move(frontend)) {
+    // --seconds is game time: a count of fixed frames headless, the clock in a window.
+    if (_frontend->FixedFrameRate()) {
+        _frameLimit = _settings.FrameLimit();
+    } else {
+        _frameLimit = _settings.frames;
+        _secondsLimit = _settings.seconds;
+    }
+}
 
 Application::~Application() {
     // The objects go first: their OnDestroy may still read the store, the host or the device.
@@ -137,6 +145,8 @@ int Application::Run(const AutomationScript* script) {
 bool Application::RunFrame() {
     if (detail::StopSignals::Requested() || _frontendClosed) return false;
     if (_frameLimit && _framesRun >= *_frameLimit) return false;
+    if (_secondsLimit && _engine->GetClock().UnscaledTime() >= *_secondsLimit - RealTimeTolerance)
+        return false;
     _http->SetReachable(Device::NetworkReachable());  // a script may have switched it
     _engine->Frame(_frontend->BeginFrame());
     Device::AdvanceFrame(_engine->GetClock().UnscaledDeltaTime());

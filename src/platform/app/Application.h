@@ -63,6 +63,7 @@ private:
     std::unique_ptr<Engine> _engine;
     HttpClient* _http = nullptr;  // owned by the engine
     std::optional<long long> _frameLimit;
+    std::optional<double> _secondsLimit;  // of unscaled game time, where frames are not fixed
     long long _framesRun = 0;
     bool _frontendClosed = false;
 };

@@ -28,12 +28,13 @@ protected:
     DesktopFrontend* frontend = nullptr;  // owned by the application
     std::unique_ptr<Application> application;
 
-    void Start(int windowFps) {
+    void Start(int windowFps, std::optional<double> seconds = std::nullopt) {
         scratch.Write("assets/Scenes/Startup.json", R"({"name": "Startup", "objects": [
             {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})");
         AppSettings settings;
         settings.dataDir = scratch / "data";
         settings.fps = 60;
+        settings.seconds = seconds;
         DesktopFrontend::Options options;
         options.fps = windowFps;
         options.dataDir = settings.dataDir;
@@ -70,6 +71,15 @@ TEST_F(WindowScript, WaitCountsGameSecondsWhateverTheWindowsFrameRate) {
     EXPECT_EQ(paused["gameTime"].get<double>(), gameTime) << "the game stood still";
     EXPECT_GE(paused["unscaledTime"].get<double>() - one["unscaledTime"].get<double>(), 0.5 - 1e-6)
         << "and the wait still ended: the player's hand waits while the game is paused";
+}
+
+TEST_F(WindowScript, SecondsOfTheCommandLineAreGameSecondsToo) {
+    ASSERT_NO_FATAL_FAILURE(Start(20, 1.0));
+    EXPECT_EQ(application->Run(nullptr), Application::ExitDone);
+    const Clock& clock = application->GetEngine().GetClock();
+    EXPECT_GE(clock.UnscaledTime(), 1.0 - 1e-6);
+    EXPECT_LT(clock.UnscaledTime(), 1.0 + Clock::MaxFrameTime);
+    EXPECT_LE(clock.FrameCount(), 30) << "frames of 1/20 s, not 60";
 }
 
 TEST_F(WindowScript, ScriptKeysReachTheWindowsOwnKeys) {
