@@ -97,7 +97,7 @@ TEST_F(HostOverlayWindow, EachOverlayIsOnScreenUntilItGoes) {
         EXPECT_TRUE(Near(seen, c.shown))
             << "drawn in the frame of the call; seen " << seen.r << " " << seen.g << " " << seen.b;
         EXPECT_TRUE(Near(Pixel(270, 20), c.y > 900 ? Green : c.shown))
-            << "the banner leaves the game above it";
+            << "the pages cover the top too; the banner leaves the game above it";
         if (c.close) c.close();
         ASSERT_TRUE(FramesUntil(c.gone, 5));
         world.Frames(2);
