@@ -64,7 +64,7 @@ function(velkarn_platform_library name)
 endfunction()
 
 # velkarn_test_suite(NAME DIRS d... LIBS a b c [EXCLUDE dir...] [SOURCES helper.cpp...]
-#                    [ENVIRONMENT VAR=value...]): one GoogleTest binary of the tests under
+#                    [ENVIRONMENT VAR=value]): one GoogleTest binary of the tests under
 # the DIRS (less the EXCLUDE folders), plus test helpers kept elsewhere.
 function(velkarn_test_suite name)
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXCLUDE;SOURCES;ENVIRONMENT" ${ARGN})
@@ -86,7 +86,23 @@ function(velkarn_test_suite name)
   target_compile_definitions(${name} PRIVATE VELKARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                              VELKARN_BINARY="$<TARGET_FILE:velkarn>")
   add_dependencies(${name} velkarn)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "VELKARN_TEST=1;${ARG_ENVIRONMENT}")
+  # gtest_discover_tests flattens its PROPERTIES into one list, which splits a list value
+  # apart (a second ENVIRONMENT entry became a property name and was lost): the suite's own
+  # variable goes in a property of its own.
+  set(properties ENVIRONMENT VELKARN_TEST=1)
+  if(ARG_ENVIRONMENT)
+    list(LENGTH ARG_ENVIRONMENT count)
+    if(NOT count EQUAL 1)
+      message(FATAL_ERROR "velkarn_test_suite(${name}): ENVIRONMENT takes one VAR=value, got ${ARG_ENVIRONMENT}")
+    endif()
+    string(FIND "${ARG_ENVIRONMENT}" "=" at)
+    string(SUBSTRING "${ARG_ENVIRONMENT}" 0 ${at} variable)
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${ARG_ENVIRONMENT}" ${at} -1 value)
+    set(modification "${variable}=set:${value}")
+    list(APPEND properties ENVIRONMENT_MODIFICATION "${modification}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
 
 # velkarn_game_library(NAME DEPS a b PLATFORM x y): builds src/NAME/*.cpp into game_NAME.

@@ -54,17 +54,17 @@ void DunmarAdsManager::ShowVideo(Action actionSuccess, Action failed) {
 void DunmarAdsManager::ShowChaPing() {
     Log::Info("插屏...........");
     Ostrel::data_statistics("插屏", "展示", 1);
-    CallAndroid("ShowChaPing", {});
+    CallAndroid(HostProtocol::InterstitialMethod, {});
 }
 
 void DunmarAdsManager::ShowBanner(int num) {
     Log::Info("横幅展示..........." + std::to_string(num));
-    CallAndroid("ShowBanner", {std::to_string(num)});
+    CallAndroid(HostProtocol::ShowBannerMethod, {std::to_string(num)});
 }
 
 void DunmarAdsManager::CloseBanner(int num) {
     Log::Info("横幅关闭..........." + std::to_string(num));
-    CallAndroid("VisableBanner", {std::to_string(num)});
+    CallAndroid(HostProtocol::HideBannerMethod, {std::to_string(num)});
 }
 
 void DunmarAdsManager::OppoMoreGame() {
@@ -80,7 +80,7 @@ void DunmarAdsManager::Quit() {
 }
 
 void DunmarAdsManager::CreateVibrator(int times) {
-    HostProtocol::Send("createVibrator", {std::to_string(times)});
+    HostProtocol::Send(HostProtocol::VibrateMethod, {std::to_string(times)});
 }
 
 void DunmarAdsManager::RunOnce(Action& slot) {

@@ -19,5 +19,5 @@ void Ostrel::data_statistics(const std::string& event_id, const std::string& eve
 
 void Ostrel::show_privacy_agreement() {
     Log::Info("show privacy agreement");
-    HostProtocol::Send("show_privacy_agreement", {});
+    HostProtocol::Send(HostProtocol::PrivacyMethod, {});
 }

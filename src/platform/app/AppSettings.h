@@ -11,7 +11,7 @@ struct AppSettings {
     std::string dataDir;  // resolved: --data-dir or the XDG default
     uint64_t seed = 1;
     int fps = 60;
-    std::optional<double> seconds;  // of game frames: seconds * fps frames
+    std::optional<double> seconds;  // of game time: headless seconds * fps frames
     std::optional<long long> frames;
     std::string scriptPath;
     std::string dumpPath;

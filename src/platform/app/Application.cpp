@@ -12,6 +12,7 @@
 #include "platform/app/DrawnTexts.h"
 #include "platform/app/Frontend.h"
 #include "platform/app/StateDump.h"
+#include "platform/app/detail/FrameCount.h"
 #include "platform/app/detail/StopSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/host/Host.h"
@@ -22,6 +23,9 @@
 #include "platform/ui/UiAutomation.h"
 
 namespace {
+
+// Real frame times sum to the second only roughly; a millionth short is there.
+constexpr double RealTimeTolerance = 1e-6;
 
 int Complain(int exitCode, const std::string& message) {
     std::fprintf(stderr, "velkarn: %s\n", message.c_str());
@@ -72,7 +76,15 @@ int Application::Main(int argc, char** argv, std::string_view version) {
 }
 
 Application::Application(AppSettings settings, std::unique_ptr<Frontend> frontend)
-    : _settings(std::move(settings)), _frontend(std::move(frontend)), _frameLimit(_settings.FrameLimit()) {}
+    : _settings(std::move(settings)), _frontend(std::move(frontend)) {
+    // --seconds is game time: a count of fixed frames headless, the clock in a window.
+    if (_frontend->FixedFrameRate()) {
+        _frameLimit = _settings.FrameLimit();
+    } else {
+        _frameLimit = _settings.frames;
+        _secondsLimit = _settings.seconds;
+    }
+}
 
 Application::~Application() {
     // The objects go first: their OnDestroy may still read the store, the host or the device.
@@ -136,6 +148,8 @@ int Application::Run(const AutomationScript* script) {
 bool Application::RunFrame() {
     if (detail::StopSignals::Requested() || _frontendClosed) return false;
     if (_frameLimit && _framesRun >= *_frameLimit) return false;
+    if (_secondsLimit && _engine->GetClock().UnscaledTime() >= *_secondsLimit - RealTimeTolerance)
+        return false;
     _http->SetReachable(Device::NetworkReachable());  // a script may have switched it
     _engine->Frame(_frontend->BeginFrame());
     Device::AdvanceFrame(_engine->GetClock().UnscaledDeltaTime());
@@ -146,6 +160,18 @@ bool Application::RunFrame() {
 
 bool Application::RunFrames(long long count) {
     for (long long i = 0; i < count; ++i)
+        if (!RunFrame()) return false;
+    return true;
+}
+
+bool Application::RunSeconds(double seconds) {
+    // Fixed frames are counted rather than summed: frame times in floats drift from 1/fps,
+    // and a script must give the same frames on every run.
+    if (std::optional<int> fps = _frontend->FixedFrameRate())
+        return RunFrames(detail::FramesFor(seconds, *fps));
+    const Clock& clock = _engine->GetClock();
+    double end = clock.UnscaledTime() + seconds - RealTimeTolerance;
+    while (clock.UnscaledTime() < end)
         if (!RunFrame()) return false;
     return true;
 }

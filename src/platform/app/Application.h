@@ -48,8 +48,8 @@ public:
 private:
     // One frame; false, without running it, when the run is over.
     bool RunFrame();
-    int Fps() const override { return _settings.fps; }
     bool RunFrames(long long count) override;
+    bool RunSeconds(double seconds) override;
     bool WriteDump(const std::string& path, std::string& error) override;
     void SetTimeScale(float scale) override;
     AutomationHooks& Hooks() override;
@@ -63,6 +63,7 @@ private:
     std::unique_ptr<Engine> _engine;
     HttpClient* _http = nullptr;  // owned by the engine
     std::optional<long long> _frameLimit;
+    std::optional<double> _secondsLimit;  // of unscaled game time, where frames are not fixed
     long long _framesRun = 0;
     bool _frontendClosed = false;
 };

@@ -9,7 +9,6 @@
 #include "platform/app/AutomationHooks.h"
 #include "platform/app/Device.h"
 #include "platform/app/ScriptHost.h"
-#include "platform/app/detail/FrameCount.h"
 #include "platform/app/detail/ScriptParser.h"
 #include "platform/log/Log.h"
 #include "platform/store/Store.h"
@@ -25,6 +24,10 @@ constexpr Next GoOn = std::nullopt;
 
 Next Frames(ScriptHost& host, long long count) {
     return host.RunFrames(count) ? GoOn : Next(ScriptEnd::Stopped);
+}
+
+Next Seconds(ScriptHost& host, double seconds) {
+    return host.RunSeconds(seconds) ? GoOn : Next(ScriptEnd::Stopped);
 }
 
 Next Fail(std::string reason, std::string& error) {
@@ -58,7 +61,7 @@ Next RunDrag(const ScriptCommand& command, ScriptHost& host, std::string& error)
     Next hooked = CallHook(host.Hooks().drag, "UI system", error, static_cast<float>(command.numbers[0]),
                            static_cast<float>(command.numbers[1]), seconds);
     if (hooked) return hooked;
-    return Frames(host, detail::FramesFor(command.numbers[2], host.Fps()));
+    return Seconds(host, command.numbers[2]);
 }
 
 Next RunDump(const ScriptCommand& command, ScriptHost& host, std::string& error) {
@@ -69,7 +72,7 @@ Next RunDump(const ScriptCommand& command, ScriptHost& host, std::string& error)
 
 Next RunCommand(const ScriptCommand& command, ScriptHost& host, std::string& error) {
     switch (command.op) {
-        case ScriptOp::Wait: return Frames(host, detail::FramesFor(command.numbers[0], host.Fps()));
+        case ScriptOp::Wait: return Seconds(host, command.numbers[0]);
         case ScriptOp::Frames: return Frames(host, command.whole);
         case ScriptOp::Click: return CallHook(host.Hooks().click, "UI system", error, command.text);
         case ScriptOp::Drag: return RunDrag(command, host, error);

@@ -16,11 +16,14 @@ enum class ScriptEnd {
     Failed     // a line could not be done (no UI system for `click`, a dump that cannot be written)
 };
 
-// A headless run's automation, one command per line ('#' comments and blank lines allowed):
-//   wait SECONDS          frames for that long at the run's fps
+// A run's automation, one command per line ('#' comments and blank lines allowed):
+//   wait SECONDS          frames until that much unscaled game time has passed: headless
+//                         SECONDS * fps frames; in a window as many as the real frames take.
+//                         The time scale does not stretch it, so a wait ends also while the
+//                         game is paused (time scale 0), and `timescale 3` fast-forwards.
 //   frames N              N frames
 //   click NAME            the first active UI object of that name (needs the UI system)
-//   drag DX DY SECONDS    a pointer drag in screen pixels, then that many seconds of frames
+//   drag DX DY SECONDS    a pointer drag in screen pixels over that long, waited as `wait` does
 //   key NAME              a key press (needs the input system)
 //   store int|float|string KEY VALUE   writes the store now; a string is the rest of the line
 //   screenshot FILE       (needs a renderer)

@@ -22,7 +22,7 @@ constexpr ValueOption ValueOptions[] = {
     {"--fps", "N",
      "Frames per second, 1 to 1000 (default 60): a headless run's fixed frame time, a window's frame-rate "
      "cap"},
-    {"--seconds", "S", "Stop after S seconds of game frames (S * fps frames)"},
+    {"--seconds", "S", "Stop after S seconds of game time (headless: S * fps frames)"},
     {"--frames", "N", "Stop after N frames"},
     {"--script", "FILE",
      "Automation script, one command per line: wait, frames, click, drag, key, store, screenshot, dump, "

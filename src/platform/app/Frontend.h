@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 struct AppSettings;
@@ -23,6 +24,9 @@ public:
     virtual bool EndFrame() = 0;
     // Screenshots need something that draws.
     virtual bool HasRenderer() const = 0;
+    // The frame rate when every frame lasts exactly 1/rate seconds (headless); none when
+    // frames take what the machine and the display give them (a window).
+    virtual std::optional<int> FixedFrameRate() const { return std::nullopt; }
 
     // The front end the settings ask for, or nullptr with the reason in `error`.
     static std::unique_ptr<Frontend> Create(const AppSettings& settings, std::string& error);

@@ -2,6 +2,6 @@
 
 #include <cassert>
 
-HeadlessFrontend::HeadlessFrontend(int fps) : _frameTime(1.0f / static_cast<float>(fps)) {
+HeadlessFrontend::HeadlessFrontend(int fps) : _fps(fps), _frameTime(1.0f / static_cast<float>(fps)) {
     assert(fps > 0 && "HeadlessFrontend needs a positive frame rate");
 }

@@ -10,7 +10,9 @@ public:
     float BeginFrame() override { return _frameTime; }
     bool EndFrame() override { return true; }
     bool HasRenderer() const override { return false; }
+    std::optional<int> FixedFrameRate() const override { return _fps; }
 
 private:
+    int _fps;
     float _frameTime;
 };

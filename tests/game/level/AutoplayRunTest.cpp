@@ -102,6 +102,9 @@ TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
     EXPECT_EQ(seen["offScreen"], 0) << "worst: " << seen["worst"].dump();
     EXPECT_EQ(seen["occluded"], 0) << "first: " << seen["firstOccluded"].dump();
     EXPECT_EQ(seen["faded"], 0) << "first: " << seen["firstOccluded"].dump();
+    // From the finish line to the outcome the end view kept the fighting crowd in the picture.
+    EXPECT_GT(seen["endSamples"].get<int>(), 0) << "the end view was watched";
+    EXPECT_EQ(seen["endOffScreen"], 0) << "farthest out: " << seen["endWorst"].dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -139,7 +139,8 @@ TEST_F(LevelFormat, TurnsAndItemsLandWhereTheTrackSays) {
     ASSERT_NE(controller->EndGoldPos.Get(), nullptr);
     EXPECT_NEAR(controller->EndGoldPos->Position().z, 70 + 30, 1e-3);
     ASSERT_NE(controller->CameraEndPos.Get(), nullptr);
-    EXPECT_EQ(controller->CameraEndPos->Parent()->GetGameObject().Name(), "CameraEnd");
+    // It hangs behind its marker, so the end view looks down on the end places past it.
+    EXPECT_EQ(controller->CameraEndPos->Parent()->Parent()->GetGameObject().Name(), "CameraEnd");
     ASSERT_NE(controller->EndPosPar.Get(), nullptr);
     ASSERT_EQ(controller->EndPosPar->ChildCount(), 1);
     EXPECT_GT(controller->EndPosPar->GetChild(0)->ChildCount(), 0) << "the end group holds end positions";

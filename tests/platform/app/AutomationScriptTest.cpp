@@ -6,6 +6,7 @@
 #include "platform/app/App.h"
 #include "platform/app/ScratchFolder.h"
 #include "platform/app/VelkarnProcess.h"
+#include "platform/app/detail/FrameCount.h"
 
 using apptest::RunResult;
 using apptest::RunVelkarn;
@@ -31,13 +32,14 @@ public:
     std::vector<std::string> calls;
     AutomationHooks hooks;
 
-    int Fps() const override { return 20; }
     bool RunFrames(long long count) override {
         frameRuns.push_back(count);
         if (framesBeforeStop < 0) return true;
         framesBeforeStop -= count;
         return framesBeforeStop > 0;
     }
+    // Fixed frames of 1/20 s, as a headless run at --fps 20.
+    bool RunSeconds(double seconds) override { return RunFrames(detail::FramesFor(seconds, 20)); }
     bool WriteDump(const std::string& path, std::string&) override {
         calls.push_back("dump " + path);
         return true;

@@ -91,7 +91,10 @@ void DesktopFrontend::Detach() {
         render.SetBackend(std::make_unique<NullRenderBackend>());
     AudioSystem& audio = engine.GetSystem<AudioSystem>();
     if (dynamic_cast<SdlAudioDevice*>(&audio.Device())) audio.SetDevice(std::make_unique<NullAudioDevice>());
-    engine.GetSystem<AutomationHooks>().screenshot = nullptr;
+    AutomationHooks& hooks = engine.GetSystem<AutomationHooks>();
+    hooks.screenshot = nullptr;
+    hooks.key = std::move(_gameKey);
+    _gameKey = nullptr;
     engine.GetSystem<DesktopHostOverlay>().SetShown(false);
     _link->Release();
     _link = nullptr;
@@ -107,6 +110,7 @@ void DesktopFrontend::Attach(Engine& engine) {
     // A new engine is a new run: a close or a screenshot asked of the last one is not its.
     _quit = false;
     _screenshotAsked = false;
+    _keysToRelease.clear();
     _engine = &engine;
     _link = &static_cast<Link&>(engine.AddSystem(std::make_unique<Link>(*this)));
     if (!_spareBackend) _spareBackend = std::make_unique<GlRenderBackend>();
@@ -123,9 +127,12 @@ void DesktopFrontend::Attach(Engine& engine) {
     } else {
         Log::Info("no sound: " + why);
     }
-    engine.GetSystem<AutomationHooks>().screenshot = [this](const std::string& path, std::string& error) {
+    AutomationHooks& hooks = engine.GetSystem<AutomationHooks>();
+    hooks.screenshot = [this](const std::string& path, std::string& error) {
         return SaveScreenshot(path, error);
     };
+    _gameKey = std::move(hooks.key);
+    hooks.key = [this](const std::string& name, std::string& error) { return PressKey(name, error); };
     DesktopHostOverlay& overlay = engine.GetSystem<DesktopHostOverlay>();
     overlay.SetChinese(_options.language == "zh");
     overlay.SetShown(true);
@@ -156,7 +163,32 @@ float DesktopFrontend::BeginFrame() {
     return dt;
 }
 
+bool DesktopFrontend::PressKey(const std::string& name, std::string& error) {
+    SDL_Keycode key = name.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(name.c_str());
+    if (key != SDLK_UNKNOWN) {
+        PushKey(key, true);
+        _keysToRelease.push_back(key);
+        return true;
+    }
+    if (_gameKey) return _gameKey(name, error);
+    error = "\"" + name + "\" is not a key of the window (SDL names: Escape, Space, Left, F3...)";
+    return false;
+}
+
+void DesktopFrontend::PushKey(int key, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = SDL_GetWindowID(_window->Handle());
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&event);
+}
+
 void DesktopFrontend::PumpEvents() {
+    // Keys a script pressed went down in this pump; they come up in the next.
+    std::vector<int> pressed = std::move(_keysToRelease);
+    _keysToRelease.clear();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (!_engine) {  // nobody to feed: only what the front end itself does counts
@@ -172,6 +204,7 @@ void DesktopFrontend::PumpEvents() {
             case SdlInput::Action::None: break;
         }
     }
+    for (int key : pressed) PushKey(key, false);
 }
 
 void DesktopFrontend::ApplyLetterbox() {

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/Frontend.h"
 #include "platform/app/sdl/FramePacer.h"
@@ -49,6 +51,11 @@ public:
     // Copies the last frame into the window's game area, the bars black, without swapping.
     void Present();
 
+    // A script's `key NAME`: the key goes down in the next frame and up in the one after,
+    // as SDL events of the window, so the front end's own keys (F3, F11, F12) work from a
+    // script as they do by hand. A name SDL does not know goes to the game's input only.
+    bool PressKey(const std::string& name, std::string& error);
+
     // The last finished frame as a PNG file. False with the reason in `error`.
     bool SaveScreenshot(const std::string& path, std::string& error);
     // Where F12 saves: <data folder>/screenshot-<local date and time>.png (a number is added
@@ -66,6 +73,7 @@ private:
     class Link;
     explicit DesktopFrontend(const Options& options);
     void PumpEvents();
+    void PushKey(int key, bool down);
     void ApplyLetterbox();
     float DragThreshold() const;
     void Detach();
@@ -83,4 +91,6 @@ private:
     GlRenderBackend* _backend = nullptr;
     bool _quit = false;
     bool _screenshotAsked = false;
+    std::vector<int> _keysToRelease;  // SDL key codes a script pressed, up after the next pump
+    std::function<bool(const std::string&, std::string&)> _gameKey;  // the key hook we took over
 };

@@ -17,9 +17,14 @@
 //   Keys go to Input by SDL name ("Escape", "Space", "Left"...). Held Left/Right or A/D
 //   drag a virtual finger sideways (KeySteering, half a screen width a second).
 // Debug keys: F3 frame-time graph (FrameTimeOverlay: 240 frames, fps, draw calls, object
-//   count), F11 fullscreen, F12 screenshot-<date>-<time>.png in the data folder.
+//   count), F11 fullscreen (X11 without a window manager: the window is moved over the
+//   display), F12 screenshot-<date>-<time>.png in the data folder. A script's `key NAME`
+//   is pushed as the same SDL events (DesktopFrontend::PressKey), so these work from it.
+// Size: the window's real size (asked of the X server on X11) lays out the frame, the UI
+//   canvas and the camera's aspect at every frame.
 // Sound: SdlAudioDevice on the default output; none there is "no sound" (one log line).
-// Host: DesktopHostOverlay (platform/host/overlay/Overlay.h) is shown, in the language set.
+// Host: DesktopHostOverlay (platform/host/overlay/Overlay.h) is shown, in the language set;
+//   the game tells it its method names.
 #include "platform/app/sdl/DesktopFrontend.h"
 #include "platform/app/sdl/FramePacer.h"
 #include "platform/app/sdl/FrameTimeOverlay.h"

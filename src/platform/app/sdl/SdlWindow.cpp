@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/app/sdl/detail/DriverAllocations.h"
+#include "platform/app/sdl/detail/X11Window.h"
 
 namespace {
 
@@ -111,6 +113,9 @@ SdlWindow::~SdlWindow() {
 }
 
 Letterbox SdlWindow::CurrentLetterbox() const {
+    // On X11 a window's points are its pixels; the server knows its size for sure.
+    if (auto real = detail::X11Window::RealSize(_window))
+        return Letterbox(real->width, real->height, real->width, real->height);
     int width = 0, height = 0, drawableWidth = 0, drawableHeight = 0;
     SDL_GetWindowSize(_window, &width, &height);
     SDL_GL_GetDrawableSize(_window, &drawableWidth, &drawableHeight);
@@ -118,11 +123,34 @@ Letterbox SdlWindow::CurrentLetterbox() const {
 }
 
 void SdlWindow::ToggleFullscreen() {
+    // Nobody but a window manager makes a window fullscreen on X11; without one the window
+    // is moved over the whole display by hand, and put back where it was.
+    if (detail::X11Window::ManagerRuns(_window) == false) {
+        ToggleCoverDisplay();
+        return;
+    }
     SDL_SetWindowFullscreen(_window, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void SdlWindow::ToggleCoverDisplay() {
+    if (_windowed) {
+        SDL_SetWindowSize(_window, _windowed->w, _windowed->h);
+        SDL_SetWindowPosition(_window, _windowed->x, _windowed->y);
+        _windowed.reset();
+        return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &display) != 0) return;
+    SDL_Rect was{};
+    SDL_GetWindowPosition(_window, &was.x, &was.y);
+    SDL_GetWindowSize(_window, &was.w, &was.h);
+    _windowed = was;
+    SDL_SetWindowPosition(_window, display.x, display.y);
+    SDL_SetWindowSize(_window, display.w, display.h);
+}
+
 bool SdlWindow::Fullscreen() const {
-    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return _windowed || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlWindow::Resize(int width, int height) {

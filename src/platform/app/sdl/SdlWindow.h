@@ -1,5 +1,8 @@
 #pragma once
+#include <SDL2/SDL_rect.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/sdl/Letterbox.h"
@@ -8,7 +11,9 @@ struct SDL_Window;
 
 // The game's window with its OpenGL 3.3 core context (current from creation on), through
 // SDL2. Portrait by default, resizable (the letterbox keeps the game 9:16), F11 toggles
-// desktop fullscreen.
+// desktop fullscreen (on an X server without a window manager: the window is moved over
+// the display and back). Its size is what the window system has, which on X11 is asked of
+// the server: SDL's word can be wrong there.
 //
 // The video driver: the one SDL_VIDEODRIVER names, else the system's. SDL falls back to
 // its offscreen driver where there is no display at all; a window nobody can see is only
@@ -50,10 +55,12 @@ public:
 private:
     SdlWindow() = default;
     bool Create(const Options& options, std::string& error);
+    void ToggleCoverDisplay();
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;  // SDL_GLContext
     std::string _driver;
     bool _videoStarted = false;
     bool _vsync = false;
+    std::optional<SDL_Rect> _windowed;  // where the window was while it covers the display by hand
 };

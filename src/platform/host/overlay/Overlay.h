@@ -1,7 +1,7 @@
 #pragma once
-// The desktop host's overlays, at a glance. The window front end turns them on; the
-// game only names its protocol's methods (the rewarded video is whatever DesktopHost
-// answers with a countdown):
+// The desktop host's overlays, at a glance. The window front end makes and shows them; the
+// game names its protocol's methods (its host bridge does so with the first call it sends;
+// the rewarded video is whatever DesktopHost answers with a countdown):
 //
 //   DesktopHostOverlay::Current().SetMethods({.interstitial = "ShowAd", .showBanner = "Banner",
 //       .hideBanner = "HideBanner", .vibrate = "Vibrate", .privacy = "ShowPrivacy"});
