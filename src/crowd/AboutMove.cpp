@@ -20,6 +20,13 @@ float AngleBetween(Vector2 a, Vector2 b) {
     return std::acos(dot) * DegreesPerRadian;
 }
 
+// The speed was balanced on the pixels of one 60 Hz frame; a finger at 240 Hz moves a
+// quarter as far each frame and must steer as fast.
+float SlideSpeedFor(float pixels) {
+    float frames = FrameRate::ReferenceFrames(Time::UnscaledDeltaTime());
+    return pixels * SpeedPerPixel / (frames > 0 ? frames : 1);
+}
+
 }  // namespace
 
 void AboutMove::OnDrag(PointerEventData& eventData) {
@@ -35,10 +42,10 @@ void AboutMove::OnDrag(PointerEventData& eventData) {
     PlayerPos* leader = PlayerPos::Instance();
     if (!leader) return;
     if (right <= 45) {
-        leader->SetSlideSpeed(length * SpeedPerPixel);
+        leader->SetSlideSpeed(SlideSpeedFor(length));
         leader->Dir = {1, 0, 0};
     } else if (right >= 135) {
-        leader->SetSlideSpeed(length * SpeedPerPixel);
+        leader->SetSlideSpeed(SlideSpeedFor(length));
         leader->Dir = {-1, 0, 0};
     }
 }

@@ -27,7 +27,9 @@ REGISTER_COMPONENT(AutoPilot);
 namespace {
 
 constexpr float CloseEnough = 0.2f;  // across the track, in world units
-constexpr float PixelsPerUnit = 4;   // a drag of this many pixels a frame per unit still to go
+// A drag of this many pixels a 60 Hz frame per unit still to go: the finger moves as fast
+// at every frame rate, so it steers the same.
+constexpr float PixelsPerUnit = 4;
 constexpr float MaxPixelsPerFrame = 30;
 constexpr float MinPixelsPerFrame = 2;
 constexpr float CrowdWaitWarning = 5;  // seconds
@@ -148,7 +150,8 @@ void AutoPilot::Steer() {
         if (_fingerDown) Lift();
         return;
     }
-    float pixels = std::clamp(std::fabs(toGo) * PixelsPerUnit, MinPixelsPerFrame, MaxPixelsPerFrame);
+    float pixels = std::clamp(std::fabs(toGo) * PixelsPerUnit, MinPixelsPerFrame, MaxPixelsPerFrame) *
+                   FrameRate::ReferenceFrames(Time::UnscaledDeltaTime());
     if (!_fingerDown) {
         Press();
         return;
