@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
@@ -27,12 +28,12 @@ REGISTER_COMPONENT(AutoPilot);
 namespace {
 
 constexpr float CloseEnough = 0.2f;  // across the track, in world units
-// A drag of this many pixels a 60 Hz frame per unit still to go: the finger moves as fast
-// at every frame rate, so it steers the same.
-constexpr float PixelsPerUnit = 4;
+constexpr float PixelsPerUnit = 4;  // a drag of this many pixels a 60 Hz frame per unit still to go
 constexpr float MaxPixelsPerFrame = 30;
 constexpr float MinPixelsPerFrame = 2;
 constexpr float CrowdWaitWarning = 5;  // seconds
+// Summed frame times land a hair off a whole 60 Hz frame; this much of one still counts.
+constexpr float TickTolerance = 1e-3f;
 
 float DragThreshold() {
     return Engine::Current().GetSystem<EventSystem>().pixelDragThreshold;
@@ -83,35 +84,70 @@ void AutoPilot::OnDestroy() {
     if (Wanted()) StateDump::RemoveSection("autoplay");
 }
 
+// The bot looks and moves on a 60 Hz schedule of real time, as a finger and the touch
+// screen under it do whatever the display's rate: it looks on the first frame of each 60 Hz
+// frame and moves on the last, so its move reaches the game one 60 Hz frame after the look,
+// as at 60 Hz, where it looks and moves on every frame.
 void AutoPilot::Update() {
     if (!Wanted()) return;
+    float frames = FrameRate::ReferenceFrames(Time::UnscaledDeltaTime());
+    _sinceLook += frames;
+    if (_sinceLook + TickTolerance >= 1) {
+        int ticks = int(_sinceLook + TickTolerance);
+        _sinceLook = std::max(0.0f, _sinceLook - float(ticks));
+        _ticksToAct += ticks;
+        Look();
+    }
+    if (_ticksToAct == 0 || _sinceLook + frames + TickTolerance < 1) return;
+    Act(std::exchange(_ticksToAct, 0));
+}
+
+bool AutoPilot::EndScreenShown() {
+    return Showing(&UIManger::WinPanel) || Showing(&UIManger::FailPanel);
+}
+
+bool AutoPilot::Running() {
+    const GameManger* game = GameManger::Instance();
+    const LevelManger* level = LevelManger::Instance();
+    return game && game->IsGamePlay && !game->IsFail && !game->IsWin && level && !level->PlayerIsEnd;
+}
+
+void AutoPilot::Look() {
+    _toGo.reset();
+    PlayerPos* leader = PlayerPos::Instance();
+    if (!leader || EndScreenShown() || RunStarter::CanStart() || !Running()) return;
+    TrackAhead track = TrackAhead::Read(leader->GetTransform(), CrowdHalfWidth());
+    _lane = track.BestLane(_lane);
+    _toGo = _lane - track.LeaderOffset();
+}
+
+void AutoPilot::Act(int ticks) {
     if (_keyDown) {
         Input::FeedKeyUp(startKey);
         _keyDown = false;
     }
-    if (ContinueFromEndScreen()) return;
-    GameManger* game = GameManger::Instance();
-    LevelManger* level = LevelManger::Instance();
+    if (ContinueFromEndScreen(ticks)) return;
     if (RunStarter::CanStart()) {
         if (_fingerDown) Lift();
-        WaitAndStart();
+        WaitAndStart(ticks);
         return;
     }
     _waited = 0;
     _outcomeNoted = false;
-    bool running = game && game->IsGamePlay && !game->IsFail && !game->IsWin && level && !level->PlayerIsEnd;
-    if (running)
-        Steer();
+    if (Running() && _toGo)
+        Steer(*_toGo, ticks);
     else if (_fingerDown)
         Lift();
 }
 
-void AutoPilot::WaitAndStart() {
+void AutoPilot::WaitAndStart(int ticks) {
     const GameManger& game = *GameManger::Instance();
     const UIManger* ui = UIManger::Instance();
     bool homeShown = !ui || !ui->MainPanel || Showing(&UIManger::MainPanel);
     if (!homeShown || Showing(&UIManger::LoadPanel)) return;
-    _waited += Time::DeltaTime();
+    // Game time, summed a 60 Hz frame at a time as at 60 Hz, so the start comes on the same
+    // frame of the schedule at every rate.
+    for (int i = 0; i < ticks; ++i) _waited += FrameRate::ReferenceFrame * Time::TimeScale();
     if (game.TeammateList.empty() || game.IsAddEnd) {
         if (_waited > CrowdWaitWarning && !_saidWaiting) {
             _saidWaiting = true;
@@ -140,18 +176,12 @@ float AutoPilot::CrowdHalfWidth() const {
     return std::min(widest, 3.5f);
 }
 
-void AutoPilot::Steer() {
-    PlayerPos* leader = PlayerPos::Instance();
-    if (!leader) return;
-    TrackAhead track = TrackAhead::Read(leader->GetTransform(), CrowdHalfWidth());
-    _lane = track.BestLane(_lane);
-    float toGo = _lane - track.LeaderOffset();
+void AutoPilot::Steer(float toGo, int ticks) {
     if (std::fabs(toGo) < CloseEnough) {
         if (_fingerDown) Lift();
         return;
     }
-    float pixels = std::clamp(std::fabs(toGo) * PixelsPerUnit, MinPixelsPerFrame, MaxPixelsPerFrame) *
-                   FrameRate::ReferenceFrames(Time::UnscaledDeltaTime());
+    float pixels = std::clamp(std::fabs(toGo) * PixelsPerUnit, MinPixelsPerFrame, MaxPixelsPerFrame) * float(ticks);
     if (!_fingerDown) {
         Press();
         return;
@@ -192,7 +222,7 @@ void AutoPilot::Lift() {
     _dragged = false;
 }
 
-bool AutoPilot::ContinueFromEndScreen() {
+bool AutoPilot::ContinueFromEndScreen(int ticks) {
     bool won = Showing(&UIManger::WinPanel);
     bool failed = !won && Showing(&UIManger::FailPanel);
     if (!won && !failed) return false;
@@ -208,7 +238,7 @@ bool AutoPilot::ContinueFromEndScreen() {
         _tapWait = tapInterval;  // the screen's own show-up first
         Log::Info(Log::Str("AutoPilot: level ", _played.back().level, " ", _played.back().outcome));
     }
-    _tapWait -= Time::UnscaledDeltaTime();
+    for (int i = 0; i < ticks; ++i) _tapWait -= FrameRate::ReferenceFrame;
     if (_tapWait > 0) return true;
     _tapWait = tapInterval;
     const WinPanel* win = WinPanel::Instance();

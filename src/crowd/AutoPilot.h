@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,17 @@ private:
         float yaw;
     };
 
+    static bool EndScreenShown();
+    static bool Running();
+    // Where the crowd should go, seen on the first frame of a 60 Hz frame.
+    void Look();
+    // What a finger does in `ticks` 60 Hz frames, on the last frame before the next look.
+    void Act(int ticks);
     // Taps through the win or fail screen when one shows; false when none does.
-    bool ContinueFromEndScreen();
+    bool ContinueFromEndScreen(int ticks);
     void Tap(const std::string& button);
-    void WaitAndStart();
-    void Steer();
+    void WaitAndStart(int ticks);
+    void Steer(float toGo, int ticks);
     float CrowdHalfWidth() const;
     void Press();
     void DragBy(float dx);
@@ -57,6 +64,9 @@ private:
     bool _dragged = false;  // moved past the drag threshold since the press
     Vector2 _finger{0, 0};
     float _lane = 0;  // where it steers to, across the track from its centre
+    std::optional<float> _toGo;  // from the leader to the lane, as last seen; none when not running
+    float _sinceLook = 0;        // 60 Hz frames since the last look
+    int _ticksToAct = 0;         // 60 Hz frames looked at and not yet acted on
     std::vector<Played> _played;
     bool _outcomeNoted = false;  // the current run's end screen is in _played
     float _tapWait = 0;
