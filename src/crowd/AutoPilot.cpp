@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
@@ -84,49 +83,30 @@ void AutoPilot::OnDestroy() {
     if (Wanted()) StateDump::RemoveSection("autoplay");
 }
 
-// The bot looks and moves on a 60 Hz schedule of real time, as a finger and the touch
-// screen under it do whatever the display's rate: it looks on the first frame of each 60 Hz
-// frame and moves on the last, so its move reaches the game one 60 Hz frame after the look,
-// as at 60 Hz, where it looks and moves on every frame.
+// The bot runs on a 60 Hz schedule of real time, as a finger and the touch screen under it
+// do whatever the display's rate: it decides on the first frame of each 60 Hz frame and its
+// finger moves on the last, so what it does reaches the game one 60 Hz frame after it saw
+// the game, as at 60 Hz, where it decides and moves on every frame.
 void AutoPilot::Update() {
     if (!Wanted()) return;
     float frames = FrameRate::ReferenceFrames(Time::UnscaledDeltaTime());
-    _sinceLook += frames;
-    if (_sinceLook + TickTolerance >= 1) {
-        int ticks = int(_sinceLook + TickTolerance);
-        _sinceLook = std::max(0.0f, _sinceLook - float(ticks));
-        _ticksToAct += ticks;
-        Look();
+    _sinceDecision += frames;
+    if (_sinceDecision + TickTolerance >= 1) {
+        int ticks = int(_sinceDecision + TickTolerance);
+        _sinceDecision = std::max(0.0f, _sinceDecision - float(ticks));
+        Decide(ticks);
     }
-    if (_ticksToAct == 0 || _sinceLook + frames + TickTolerance < 1) return;
-    Act(std::exchange(_ticksToAct, 0));
+    if (_sinceDecision + frames + TickTolerance >= 1) MoveFinger();
 }
 
-bool AutoPilot::EndScreenShown() {
-    return Showing(&UIManger::WinPanel) || Showing(&UIManger::FailPanel);
-}
-
-bool AutoPilot::Running() {
-    const GameManger* game = GameManger::Instance();
-    const LevelManger* level = LevelManger::Instance();
-    return game && game->IsGamePlay && !game->IsFail && !game->IsWin && level && !level->PlayerIsEnd;
-}
-
-void AutoPilot::Look() {
-    _toGo.reset();
-    PlayerPos* leader = PlayerPos::Instance();
-    if (!leader || EndScreenShown() || RunStarter::CanStart() || !Running()) return;
-    TrackAhead track = TrackAhead::Read(leader->GetTransform(), CrowdHalfWidth());
-    _lane = track.BestLane(_lane);
-    _toGo = _lane - track.LeaderOffset();
-}
-
-void AutoPilot::Act(int ticks) {
+void AutoPilot::Decide(int ticks) {
     if (_keyDown) {
-        Input::FeedKeyUp(startKey);
+        Queue(FingerEvent::KeyUp, {}, startKey);
         _keyDown = false;
     }
     if (ContinueFromEndScreen(ticks)) return;
+    GameManger* game = GameManger::Instance();
+    LevelManger* level = LevelManger::Instance();
     if (RunStarter::CanStart()) {
         if (_fingerDown) Lift();
         WaitAndStart(ticks);
@@ -134,10 +114,29 @@ void AutoPilot::Act(int ticks) {
     }
     _waited = 0;
     _outcomeNoted = false;
-    if (Running() && _toGo)
-        Steer(*_toGo, ticks);
+    bool running = game && game->IsGamePlay && !game->IsFail && !game->IsWin && level && !level->PlayerIsEnd;
+    if (running)
+        Steer(ticks);
     else if (_fingerDown)
         Lift();
+}
+
+void AutoPilot::MoveFinger() {
+    for (const FingerEvent& event : _fingerEvents) {
+        switch (event.kind) {
+            case FingerEvent::Down: Input::FeedPointerDown(event.at); break;
+            case FingerEvent::Move: Input::FeedPointerMove(event.at); break;
+            case FingerEvent::Up: Input::FeedPointerUp(event.at); break;
+            case FingerEvent::KeyDown: Input::FeedKeyDown(event.name); break;
+            case FingerEvent::KeyUp: Input::FeedKeyUp(event.name); break;
+            case FingerEvent::Tap: Tap(event.name); break;
+        }
+    }
+    _fingerEvents.clear();
+}
+
+void AutoPilot::Queue(FingerEvent::Kind kind, Vector2 at, const std::string& name) {
+    _fingerEvents.push_back({kind, at, name});
 }
 
 void AutoPilot::WaitAndStart(int ticks) {
@@ -156,7 +155,7 @@ void AutoPilot::WaitAndStart(int ticks) {
         return;
     }
     if (_waited < startDelay) return;
-    Input::FeedKeyDown(startKey);
+    Queue(FingerEvent::KeyDown, {}, startKey);
     _keyDown = true;
     _waited = 0;
     _lane = 0;
@@ -176,11 +175,17 @@ float AutoPilot::CrowdHalfWidth() const {
     return std::min(widest, 3.5f);
 }
 
-void AutoPilot::Steer(float toGo, int ticks) {
+void AutoPilot::Steer(int ticks) {
+    PlayerPos* leader = PlayerPos::Instance();
+    if (!leader) return;
+    TrackAhead track = TrackAhead::Read(leader->GetTransform(), CrowdHalfWidth());
+    _lane = track.BestLane(_lane);
+    float toGo = _lane - track.LeaderOffset();
     if (std::fabs(toGo) < CloseEnough) {
         if (_fingerDown) Lift();
         return;
     }
+    // As far as the finger goes in the 60 Hz frames since the last decision.
     float pixels = std::clamp(std::fabs(toGo) * PixelsPerUnit, MinPixelsPerFrame, MaxPixelsPerFrame) * float(ticks);
     if (!_fingerDown) {
         Press();
@@ -191,7 +196,7 @@ void AutoPilot::Steer(float toGo, int ticks) {
 
 void AutoPilot::Press() {
     _finger = {Screen::Width() * 0.5f, Screen::Height() * 0.5f};
-    Input::FeedPointerDown(_finger);
+    Queue(FingerEvent::Down, _finger);
     _fingerDown = true;
     _dragged = false;
 }
@@ -208,16 +213,16 @@ void AutoPilot::DragBy(float dx) {
     }
     _finger.x = x;
     _dragged = true;
-    Input::FeedPointerMove(_finger);
+    Queue(FingerEvent::Move, _finger);
 }
 
 void AutoPilot::Lift() {
     if (!_dragged) {
         // A press that never moved would be a tap: carry it past the threshold first.
         _finger.x += DragThreshold() + 1;
-        Input::FeedPointerMove(_finger);
+        Queue(FingerEvent::Move, _finger);
     }
-    Input::FeedPointerUp(_finger);
+    Queue(FingerEvent::Up, _finger);
     _fingerDown = false;
     _dragged = false;
 }
@@ -243,9 +248,9 @@ bool AutoPilot::ContinueFromEndScreen(int ticks) {
     _tapWait = tapInterval;
     const WinPanel* win = WinPanel::Instance();
     if (won && win)
-        Tap(WinButton(*win));
+        Queue(FingerEvent::Tap, {}, WinButton(*win));
     else if (failed)
-        Tap("FailCloseBut");
+        Queue(FingerEvent::Tap, {}, "FailCloseBut");
     return true;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,17 +40,22 @@ private:
         float yaw;
     };
 
-    static bool EndScreenShown();
-    static bool Running();
-    // Where the crowd should go, seen on the first frame of a 60 Hz frame.
-    void Look();
-    // What a finger does in `ticks` 60 Hz frames, on the last frame before the next look.
-    void Act(int ticks);
+    // What the finger (and the start key) does, given to the input when the finger moves.
+    struct FingerEvent {
+        enum Kind { Down, Move, Up, KeyDown, KeyUp, Tap } kind;
+        Vector2 at;
+        std::string name;  // the key or the button tapped
+    };
+
+    // What a player does over `ticks` 60 Hz frames, seen from the game as it is now.
+    void Decide(int ticks);
+    void Queue(FingerEvent::Kind kind, Vector2 at, const std::string& name = {});
+    void MoveFinger();
     // Taps through the win or fail screen when one shows; false when none does.
     bool ContinueFromEndScreen(int ticks);
     void Tap(const std::string& button);
     void WaitAndStart(int ticks);
-    void Steer(float toGo, int ticks);
+    void Steer(int ticks);
     float CrowdHalfWidth() const;
     void Press();
     void DragBy(float dx);
@@ -64,9 +68,8 @@ private:
     bool _dragged = false;  // moved past the drag threshold since the press
     Vector2 _finger{0, 0};
     float _lane = 0;  // where it steers to, across the track from its centre
-    std::optional<float> _toGo;  // from the leader to the lane, as last seen; none when not running
-    float _sinceLook = 0;        // 60 Hz frames since the last look
-    int _ticksToAct = 0;         // 60 Hz frames looked at and not yet acted on
+    float _sinceDecision = 0;                // 60 Hz frames since the last decision
+    std::vector<FingerEvent> _fingerEvents;  // decided and not yet given to the input
     std::vector<Played> _played;
     bool _outcomeNoted = false;  // the current run's end screen is in _played
     float _tapWait = 0;
