@@ -36,6 +36,16 @@ float AboutMove::ReferenceFramesTaken() {
     return std::clamp(since, frame, std::max(frame, 1.0f));
 }
 
+void AboutMove::OnInitializePotentialDrag(PointerEventData& eventData) {
+    _pressed = &eventData;
+    _lastMoveFrame = Time::FrameCount();
+}
+
+// Movements short of a drag reach no handler; they are seen here, after the input.
+void AboutMove::Update() {
+    if (_pressed && _pressed->IsPointerMoving()) _lastMoveFrame = Time::FrameCount();
+}
+
 void AboutMove::OnDrag(PointerEventData& eventData) {
     Pointer = &eventData;
     Vector2 d = eventData.delta;

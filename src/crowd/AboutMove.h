@@ -7,14 +7,21 @@
 // far the finger went since it last moved (50 per pixel a 60 Hz frame), drops to zero once the
 // finger has held still for `time_s` seconds, and lifting the finger clears the direction.
 // The keyboard steering of the desktop front end drives the same pointer.
-class AboutMove : public Behaviour, public IDragHandler, public IEndDragHandler, public IDropHandler {
+class AboutMove : public Behaviour,
+                  public IInitializePotentialDragHandler,
+                  public IDragHandler,
+                  public IEndDragHandler,
+                  public IDropHandler {
 public:
+    // The press: the finger's movements count from here, those short of a drag too.
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
     void OnDrop(PointerEventData&) override {}
 
     void Describe(FieldVisitor& v) override;
     void Start() override { distence = 0; }
+    void Update() override;
     void FixedUpdate() override;
 
 private:
@@ -26,5 +33,6 @@ private:
     PointerEventData* Pointer = nullptr;
     float time = 0.1f;
     float time_s = 0.1f;
-    long long _lastMoveFrame = -1000000;  // the frame of the finger's last movement
+    PointerEventData* _pressed = nullptr;  // the same record, known from the first press
+    long long _lastMoveFrame = -1000000;   // the frame of the finger's last movement
 };
