@@ -27,7 +27,7 @@ REGISTER_COMPONENT(AutoPilot);
 namespace {
 
 constexpr float CloseEnough = 0.2f;  // across the track, in world units
-constexpr float PixelsPerUnit = 4;  // a drag of this many pixels a 60 Hz frame per unit still to go
+constexpr float PixelsPerUnit = 4;   // a drag of this many pixels a 60 Hz frame per unit still to go
 constexpr float MaxPixelsPerFrame = 30;
 constexpr float MinPixelsPerFrame = 2;
 constexpr float CrowdWaitWarning = 5;  // seconds
@@ -186,7 +186,8 @@ void AutoPilot::Steer(int ticks) {
         return;
     }
     // As far as the finger goes in the 60 Hz frames since the last decision.
-    float pixels = std::clamp(std::fabs(toGo) * PixelsPerUnit, MinPixelsPerFrame, MaxPixelsPerFrame) * float(ticks);
+    float pixels =
+        std::clamp(std::fabs(toGo) * PixelsPerUnit, MinPixelsPerFrame, MaxPixelsPerFrame) * float(ticks);
     if (!_fingerDown) {
         Press();
         return;

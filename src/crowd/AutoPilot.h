@@ -67,7 +67,7 @@ private:
     bool _fingerDown = false;
     bool _dragged = false;  // moved past the drag threshold since the press
     Vector2 _finger{0, 0};
-    float _lane = 0;  // where it steers to, across the track from its centre
+    float _lane = 0;                         // where it steers to, across the track from its centre
     float _sinceDecision = 0;                // 60 Hz frames since the last decision
     std::vector<FingerEvent> _fingerEvents;  // decided and not yet given to the input
     std::vector<Played> _played;

@@ -49,7 +49,8 @@ TEST_F(Steering, HoldingTheFingerStillStopsTheSlideButKeepsTheSide) {
     ASSERT_FLOAT_EQ(Leader().GetSlideSpeed(), 20 * PerFixtureFrame);
     // The step right after the move still sees it; from then on each still step counts.
     Frames(5);
-    EXPECT_FLOAT_EQ(Leader().GetSlideSpeed(), 20 * PerFixtureFrame) << "four still steps of 0.02 s are not yet 0.1 s";
+    EXPECT_FLOAT_EQ(Leader().GetSlideSpeed(), 20 * PerFixtureFrame)
+        << "four still steps of 0.02 s are not yet 0.1 s";
     Frames(1);
     EXPECT_FLOAT_EQ(Leader().GetSlideSpeed(), 0) << "five are";
     EXPECT_EQ(Leader().Dir, (Vector3{1, 0, 0})) << "the side stays while the finger is down";

@@ -25,8 +25,10 @@ inline nlohmann::json Play(const RunFolder& folder, const std::string& script, c
 }
 
 // `level` with the bot at the controls for `seconds` of game time, with more `options`.
-inline nlohmann::json Autoplay(const RunFolder& folder, int level, int seconds, const std::string& options = "") {
-    return Play(folder,
-                "store int Velkarn_Level " + std::to_string(level) + "\nwait " + std::to_string(seconds) + "\n",
-                "--autoplay " + options);
+inline nlohmann::json Autoplay(const RunFolder& folder, int level, int seconds,
+                               const std::string& options = "") {
+    return Play(
+        folder,
+        "store int Velkarn_Level " + std::to_string(level) + "\nwait " + std::to_string(seconds) + "\n",
+        "--autoplay " + options);
 }

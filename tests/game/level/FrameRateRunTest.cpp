@@ -36,11 +36,13 @@ TEST_P(FrameRateRun, TheBotEndsTheLevelAlikeAtEveryFrameRate) {
             continue;
         }
         float allowed = std::max(2.0f, 0.1f * float(crowdAt60));
-        EXPECT_LE(std::abs(crowd - crowdAt60), allowed) << crowd << " stickmen at the end, " << crowdAt60 << " at 60 fps";
+        EXPECT_LE(std::abs(crowd - crowdAt60), allowed)
+            << crowd << " stickmen at the end, " << crowdAt60 << " at 60 fps";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FrameRateRun,
-                         ::testing::Values(FrameRateCase{5, 71}, FrameRateCase{10, 109}, FrameRateCase{20, 76},
-                                           FrameRateCase{30, 78}, FrameRateCase{43, 80}),
+                         ::testing::Values(FrameRateCase{5, 71}, FrameRateCase{10, 109},
+                                           FrameRateCase{20, 76}, FrameRateCase{30, 78},
+                                           FrameRateCase{43, 80}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });

@@ -25,8 +25,9 @@ TEST(FrameRate, WaitsLastWhatTheyLastedAt60Hz) {
     const Case cases[] = {
         {0.02f, 2 / 60.0f},  // a little over one frame takes two
         {0.01f, 1 / 60.0f},  // less than a frame still takes one
-        {0, 1 / 60.0f},      {1 / 60.0f, 1 / 60.0f},  // a whole frame, summed a hair over, is one
-        {0.3f, 0.3f},        // exactly 18 frames
+        {0, 1 / 60.0f},
+        {1 / 60.0f, 1 / 60.0f},  // a whole frame, summed a hair over, is one
+        {0.3f, 0.3f},            // exactly 18 frames
         {2, 2},
     };
     for (const Case& c : cases) {
