@@ -235,7 +235,8 @@ Routine AddTeammate::UpdateDeadState(int num) {
         }
         // Whatever happened, it is out of the crowd, so the next round takes the next one.
         if (!crowd.empty() && crowd.front() == &first) crowd.erase(crowd.begin());
-        co_await NextFrame();
+        // One a 60 Hz frame, as the game was balanced, at any frame rate.
+        co_await WaitForSeconds(FrameRate::ReferenceFrame);
     }
 }
 

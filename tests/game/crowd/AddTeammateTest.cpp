@@ -118,6 +118,25 @@ TEST_F(Gates, SubtractingGateKillsOneStickmanAFrameFromTheFront) {
     EXPECT_FALSE(LevelManger::IsLoad) << "a subtracting gate leaves the way open";
 }
 
+// The gate was balanced at 60 Hz, one death a frame; at 240 Hz they still come one each
+// 60 Hz frame, four frames apart, so the crowd shrinks as fast as at 60 Hz.
+TEST_F(Gates, SubtractingGateKillsOneStickmanEach60HzFrameAtAnyRate) {
+    StartCrowd(6);
+    Frames(1);
+    Gate(SubGate, {0, 0, 4}, "-3");
+    while (CrowdSize() == 6) {
+        Vector3 p = CrowdRoot().Position();
+        CrowdRoot().SetPosition({p.x, p.y, p.z + 0.05f});
+        Frames(1, 1 / 240.0f);
+    }
+    std::vector<int> sizes{CrowdSize()};
+    for (int i = 0; i < 12; ++i) {
+        Frames(1, 1 / 240.0f);
+        sizes.push_back(CrowdSize());
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{5, 5, 5, 5, 4, 4, 4, 4, 3, 3, 3, 3, 3}));
+}
+
 TEST_F(Gates, SubtractingGatePassesOverMembersAlreadyGone) {
     StartCrowd(5);
     Frames(1);
