@@ -177,6 +177,13 @@ TEST_F(Gates, BulletsMoveTheNumberInTheGameSteps) {
         {"+1", 0.12f, 4, 1.5f, 0, "+1.5"},   // the fourth folds the remainder of 0.08
         {"-1", 0.12f, 1, 0.88f, 1, "-0.9"},
         {"-1", 0.12f, 4, 0.5f, 1, "-0.5"},  // the same fold, the other way
+        // Landing exactly on zero it still subtracts, at "-0"; the next hit turns it adding.
+        {"-1", 0.1f, 10, 0, 1, "-0"},
+        {"-1", 0.1f, 11, 0, 0, "+0"},
+        {"-1", 0.05f, 20, 0, 1, "-0"},
+        {"-1", 0.05f, 21, 0, 0, "+0"},
+        {"-2", 0.08f, 20, 0, 1, "-0"},  // 0.08 folds to a tenth a hit
+        {"-2", 0.08f, 21, 0, 0, "+0"},
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.label + std::string(" hit ") + std::to_string(c.hits) + " times by " +
