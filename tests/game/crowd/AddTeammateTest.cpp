@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/crowd/GateWorld.h"
+#include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldText.h"
 
@@ -324,4 +325,41 @@ TEST(AddTeammateNumbers, GetNumberReadsADigitOfTheThreeDecimalText) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(AddTeammate::GetNumber(c.number, c.num), c.digit) << c.number << " at " << c.num;
+}
+
+// A gate that can never count says so when it starts, naming itself, and the crowd runs
+// through it unchanged: a kind the game does not have, or a number gate without the box
+// that is its trigger.
+TEST_F(Gates, AGateThatCanNeverCountSaysSo) {
+    struct Case {
+        const char* fault;
+        int type;
+        bool dropBox;
+        const char* logged;
+    };
+    const Case cases[] = {{"type 2", 2, false, "Type 2 is no gate kind"},
+                          {"type 7", 7, false, "Type 7 is no gate kind"},
+                          {"no box", 0, true, "has no BoxCollider"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Reload();
+        StartCrowd(3);
+        Frames(1);
+        GameObject& gate = Gate(AddGate, {0, 0, 4}, "+5");
+        gate.SetName("Gate_" + std::to_string(c.type));
+        gate.GetComponent<AddTeammate>()->Type = c.type;
+        if (c.dropBox) engine.GetScene().DestroyImmediate(*gate.GetComponent<BoxCollider>());
+        std::string log;
+        {
+            LogCapture capture;
+            Frames(1);
+            log = capture.Text();
+        }
+        EXPECT_NE(log.find(std::string("AddTeammate on Gate_") + std::to_string(c.type)), std::string::npos)
+            << log;
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        RunTo(6);
+        Frames(10);
+        EXPECT_EQ(CrowdSize(), 3);
+    }
 }
