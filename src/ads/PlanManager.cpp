@@ -68,7 +68,7 @@ void PlanManager::Awake() {
         return;
     }
     URL = host + PlanPath;
-    _planUrl = URL + PlanAPP_ID + PlanFile;
+    _planUrl = URL + UrlPathSegment(PlanAPP_ID) + PlanFile;
     StartRoutine(FetchPlan(_planUrl));
 }
 
