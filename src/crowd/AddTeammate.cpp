@@ -48,8 +48,15 @@ int AddTeammate::GetNumber(float number, int num) {
 }
 
 void AddTeammate::Start() {
+    if (Type != 0 && Type != 1)
+        Log::Error(Log::Str("AddTeammate on ", Name(), ": Type ", Type,
+                            " is no gate kind (0 number gate, 1 recruit); the crowd passes it uncounted"));
     if (Type != 0) return;
     box = GetComponent<BoxCollider>();
+    if (!box)
+        Log::Error(
+            Log::Str("AddTeammate on ", Name(),
+                     ": a number gate has no BoxCollider of its own, so the crowd passes it uncounted"));
     // The board is the child named "Board" when there is one, else the first renderer.
     Transform* board = GetTransform().Find("Board");
     mesh = board ? board->GetGameObject().GetComponent<MeshRenderer>() : nullptr;
