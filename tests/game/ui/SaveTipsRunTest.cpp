@@ -100,7 +100,8 @@ TEST_P(SaveTrouble, TheGamePlaysOnFromTheStoredProgressAndSavesItOnceItCan) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, SaveTrouble,
-    ::testing::Values(TroubleCase{"ReadOnlyFolder", "mount --bind \"$D\" \"$D\" && mount -o remount,ro,bind \"$D\"",
+    ::testing::Values(TroubleCase{"ReadOnlyFolder",
+                                  "mount --bind \"$D\" \"$D\" && mount -o remount,ro,bind \"$D\"",
                                   "umount -l \"$D\"", "cp \"$D\"/progress.db* \"$K\"/"},
                       // A small tmpfs holding the store and a file that fills the rest.
                       TroubleCase{"FullDisk",

@@ -30,7 +30,8 @@ std::vector<StoreEntry> StoreOverlay::Over(const std::vector<StoreEntry>& undern
         if (held->second) merged.push_back(*held->second);
         ++held;
     };
-    for (const StoreEntry& entry : _cleared ? std::vector<StoreEntry>() : underneath) {
+    const std::vector<StoreEntry> none;
+    for (const StoreEntry& entry : _cleared ? none : underneath) {
         while (held != _changes.end() && held->first < entry.key) keepHeld();
         if (held != _changes.end() && held->first == entry.key)
             keepHeld();
