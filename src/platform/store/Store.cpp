@@ -81,6 +81,9 @@ Opened OpenFile(const std::string& dataDir) {
         return {std::move(first.connection), path, true, "the file is read-only"};
     if (first.connection) return {std::move(first.connection), path, true};
     if (first.trouble == StoreTrouble::NotAStore) return ReplaceBroken(path, first.reason);
+    // A reader would wait out the same lock again, only to be refused.
+    if (first.locked)
+        return InMemory(Log::Str("store: cannot open ", path, " (", first.reason, "); left it untouched"));
     return ReadOnly(path, first.reason);
 }
 

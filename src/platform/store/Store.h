@@ -3,7 +3,7 @@
 // as ints, floats and strings in <dataDir>/progress.db (SQLite).
 //
 //   auto store = Store::Open(dataDir);      // never fails; trouble is one log line
-//   store->SetInt("Gold", 120);             // committed before it returns
+//   store->SetInt("Gold", 120);             // committed before it returns (or held, below)
 //   int gold = store->GetInt("Gold");       // 0 when absent or stored as another kind
 //   Store::SetCurrent(store.get());         // what the game's static accessors use
 //
@@ -95,6 +95,7 @@ public:
     static Store* Current();
     static void SetCurrent(Store* store);
 
+    // How Open left the file; made by Open only (defined in Store.cpp).
     struct Opened;
 
 private:

@@ -101,6 +101,7 @@ StoreConnectResult StoreConnection::Connect(const std::string& path, StoreAccess
     std::unique_ptr<StoreConnection> connection(new StoreConnection());
     StoreConnectResult result;
     result.trouble = connection->Setup(path, access, result.reason);
+    result.locked = connection->Locked();
     if (result.trouble == StoreTrouble::None) result.connection = std::move(connection);
     return result;
 }
@@ -140,8 +141,7 @@ StoreTrouble StoreConnection::Setup(const std::string& path, StoreAccess access,
     // A WAL file in a folder that takes no new file cannot get its -shm; without a -wal
     // every page is in the main file, which can then be read as it stands.
     // Never past a lock, though: another process may be writing the file.
-    bool locked = _failure == SQLITE_BUSY || _failure == SQLITE_LOCKED;
-    if (trouble == StoreTrouble::Unavailable && readOnly && !locked && !HoldsBytes(path + "-wal")) {
+    if (trouble == StoreTrouble::Unavailable && readOnly && !Locked() && !HoldsBytes(path + "-wal")) {
         sqlite3_close_v2(_db);
         _db = nullptr;
         code = sqlite3_open_v2(UnchangingUri(path).c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,

@@ -30,7 +30,8 @@ class StoreConnection;
 struct StoreConnectResult {
     std::unique_ptr<StoreConnection> connection;  // null unless trouble is None
     StoreTrouble trouble = StoreTrouble::None;
-    std::string reason;  // in words, for the log line
+    std::string reason;   // in words, for the log line
+    bool locked = false;  // another connection holds the file past the busy timeout
 };
 
 // One SQLite connection to a checked prefs table, with its statements prepared once.
@@ -73,6 +74,7 @@ private:
     StoreTrouble PrepareStatements(bool makeTable, std::string& reason);
     std::string Exec(const char* sql);
     StoreTrouble Fail(int code, std::string& reason);
+    bool Locked() const { return _failure == SQLITE_BUSY || _failure == SQLITE_LOCKED; }
     template <typename Value>
     std::string Put(std::string_view key, std::string_view kind, Value value);
 
