@@ -209,7 +209,9 @@ void PlanManager::ShowTips(const std::string& _str) {
     GameObject* tips = Instantiate(_TipsTrans);
     if (!tips) return;
     if (TipsUI* ui = tips->GetComponent<TipsUI>()) ui->Show(_str);
-    if (_Canvas) tips->GetTransform().SetParent(&_Canvas->GetGameObject().GetTransform(), true);
+    // Its local size is in canvas units: keeping its world size under a scaled canvas
+    // drew it twice as large as the screen in a half-size window.
+    if (_Canvas) tips->GetTransform().SetParent(&_Canvas->GetGameObject().GetTransform(), false);
     tips->GetTransform().SetLocalPosition(Vector3{0, 0, 0});
 }
 

@@ -145,6 +145,13 @@ int Application::Run(const AutomationScript* script) {
     return exitCode;
 }
 
+void Application::RetryStore() {
+    double now = _engine->GetClock().UnscaledTime();
+    if (!_store->Holds() || now < _nextStoreRetry) return;
+    _nextStoreRetry = now + StoreRetrySeconds;
+    _store->Flush();
+}
+
 bool Application::RunFrame() {
     if (detail::StopSignals::Requested() || _frontendClosed) return false;
     if (_frameLimit && _framesRun >= *_frameLimit) return false;
@@ -153,6 +160,7 @@ bool Application::RunFrame() {
     _http->SetReachable(Device::NetworkReachable());  // a script may have switched it
     _engine->Frame(_frontend->BeginFrame());
     Device::AdvanceFrame(_engine->GetClock().UnscaledDeltaTime());
+    RetryStore();
     ++_framesRun;
     _frontendClosed = !_frontend->EndFrame();
     return true;

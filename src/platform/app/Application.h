@@ -55,6 +55,9 @@ private:
     AutomationHooks& Hooks() override;
     // Connects the engine's systems to the device services and the script's hooks.
     void WireServices();
+    // Every StoreRetrySeconds of unscaled time while the store holds unsaved changes.
+    void RetryStore();
+    static constexpr double StoreRetrySeconds = 5;
 
     AppSettings _settings;
     std::unique_ptr<Frontend> _frontend;
@@ -65,5 +68,6 @@ private:
     std::optional<long long> _frameLimit;
     std::optional<double> _secondsLimit;  // of unscaled game time, where frames are not fixed
     long long _framesRun = 0;
+    double _nextStoreRetry = 0;
     bool _frontendClosed = false;
 };

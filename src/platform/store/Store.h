@@ -3,7 +3,7 @@
 // as ints, floats and strings in <dataDir>/progress.db (SQLite).
 //
 //   auto store = Store::Open(dataDir);      // never fails; trouble is one log line
-//   store->SetInt("Gold", 120);             // committed before it returns
+//   store->SetInt("Gold", 120);             // committed before it returns (or held, below)
 //   int gold = store->GetInt("Gold");       // 0 when absent or stored as another kind
 //   Store::SetCurrent(store.get());         // what the game's static accessors use
 //
@@ -17,13 +17,19 @@
 // with its -wal, -shm and -journal companions, each keeping its own name plus the same
 // suffix ".corrupt-<UTC timestamp>", e.g. progress.db.corrupt-20261223T101500 and
 // progress.db-wal.corrupt-20261223T101500 ("-2", "-3"... added when taken), and a
-// fresh store is made in its place. When even that is impossible (the folder cannot
-// be written, the file is locked by another process...) the store lives in memory for
-// the session and the file is left untouched.
+// fresh store is made in its place. When even that is impossible the store lives in
+// memory for the session and the file is left untouched. A zero-byte file is a fresh
+// store.
 //
-// Writes that cannot be committed (disk full, file locked past the busy timeout) log
-// one error naming the key, keep the old value and set LastWriteFailed(). Use the
-// store from one thread at a time.
+// A file that can be read but not written (a read-only folder or file, a full disk)
+// is opened read-only: the game plays from what it holds, and every change is held in
+// memory on top of it. So are changes the file refuses later (disk full, file locked
+// past the busy timeout). One error line says so when it starts; Flush() (the
+// application calls it every few seconds while changes are held, and the store once
+// more when it closes) writes them all in one transaction once the file takes them,
+// with one line. A file that could not even be read is never written: its progress
+// would be overwritten with what a fresh game made. Use the store from one thread at a
+// time.
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +49,8 @@ struct StoreEntry {
 
 namespace detail {
 class StoreConnection;
-}
+class StoreOverlay;
+}  // namespace detail
 
 class Store {
 public:
@@ -68,20 +75,42 @@ public:
 
     std::vector<StoreEntry> Entries() const;           // sorted by key (UTF-8 byte order)
     const std::string& Path() const { return _path; }  // "" for in-memory
-    // True when the latest set or delete could not be committed; the next one that
-    // commits clears it.
+    // True when the latest set or delete was refused outright (NaN, no database): not
+    // even held in memory. A change the disk refuses is held, not failed.
     bool LastWriteFailed() const { return _lastWriteFailed; }
+
+    // True when every change so far is in the file; false for a memory store, a file
+    // opened read-only and while changes are held.
+    bool Saves() const;
+    // How many times the store has gone from saving to not saving (1 for a store that
+    // never saved), so a caller can tell each stretch once.
+    int Stretches() const { return _stretches; }
+    // Changes held in memory that a Flush may still write.
+    bool Holds() const;
+    // Tries to write the held changes; true when everything is in the file afterwards.
+    bool Flush();
 
     // The store the game's static accessors use; set by the application. Nullptr when
     // none, and again once that store is destroyed.
     static Store* Current();
     static void SetCurrent(Store* store);
 
-private:
-    Store(std::unique_ptr<detail::StoreConnection> connection, std::string path);
-    void NoteWrite(std::string_view action, std::optional<std::string_view> key, const std::string& error);
+    // How Open left the file; made by Open only (defined in Store.cpp).
+    struct Opened;
 
-    std::unique_ptr<detail::StoreConnection> _connection;
+private:
+    explicit Store(Opened opened);
+    // Writes `change` to the file while it takes them, else holds it (and every later one).
+    template <typename Write, typename Hold>
+    void Change(std::string_view action, std::optional<std::string_view> key, Write write, Hold hold);
+    void StartHolding(const std::string& why);
+    std::optional<StoreEntry> Lookup(std::string_view key) const;
+    bool Writable() const;
+
+    std::unique_ptr<detail::StoreConnection> _connection;  // read-only when opened so
+    std::unique_ptr<detail::StoreOverlay> _overlay;
     std::string _path;
+    bool _mayFlush = false;  // the overlay sits on what the file held when opened
+    int _stretches = 0;
     bool _lastWriteFailed = false;
 };

@@ -64,7 +64,6 @@ std::vector<BrokenCase> BrokenCases() {
              MakeRealStore(dir);
              std::filesystem::resize_file(dir.Db(), std::filesystem::file_size(dir.Db()) / 2);
          }},
-        {"an empty file", [](const StoreTempDir& dir) { dir.Write("progress.db", ""); }},
         {"a store whose prefs table has another shape",
          [](const StoreTempDir& dir) {
              Exec(dir.Db(),
@@ -230,9 +229,13 @@ TEST(Store, UnusableFolderGivesAMemoryStoreAndTouchesNothing) {
     std::string said = log.Text();
     EXPECT_EQ(LineCount(said), 1) << said;
     EXPECT_NE(said.find("memory"), std::string::npos) << said;
-    EXPECT_EQ(store->Path(), "");
+    EXPECT_FALSE(store->Saves());
     store->SetInt("Gold", 3);
     EXPECT_EQ(store->GetInt("Gold"), 3);
+    EXPECT_FALSE(store->Flush());
+    LogCapture closing;
+    store.reset();
+    EXPECT_NE(closing.Text().find("are lost"), std::string::npos) << "what was never saved is told at close";
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"occupied"}));
     EXPECT_EQ(dir.Read("occupied"), "a file where the data folder should be");
 }
@@ -253,8 +256,11 @@ TEST(Store, StoreLockedByAnotherProcessIsLeftUntouched) {
         EXPECT_EQ(LineCount(said), 1) << said;
         EXPECT_NE(said.find("untouched"), std::string::npos) << said;
         EXPECT_EQ(store->Path(), "") << "the session carries on in memory";
+        // What the session plays was never read from the file, so it never goes there.
+        store->SetInt("Gold", 0);
+        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        EXPECT_FALSE(store->Flush());
     }
-    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
     EXPECT_TRUE(dir.Names(".corrupt-").empty());
     EXPECT_EQ(Store::Open(dir.Path())->GetInt("Gold"), 99);

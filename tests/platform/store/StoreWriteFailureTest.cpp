@@ -1,107 +1,102 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "StoreTempDir.h"
 #include "platform/log/Log.h"
 #include "platform/store/Store.h"
 
 namespace {
 
-// While alive, the kernel refuses to write any file past `bytes`, as a full disk
-// would (root included); the signal that would kill the process is ignored, so the
-// write just fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &_old);
-        rlimit limited = _old;
-        limited.rlim_cur = bytes;
-        _oldHandler = signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &_old);
-        signal(SIGXFSZ, _oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit _old{};
-    sighandler_t _oldHandler = SIG_DFL;
-};
-
 void SeedOldValues(Store& store) {
     store.SetInt("Gold", 100);
     store.SetFloat("Volume", 0.5f);
     store.SetString("Skin", "red");
-    ASSERT_FALSE(store.LastWriteFailed());
+    ASSERT_TRUE(store.Saves());
 }
 
-void ExpectOldValues(const Store& store) {
-    EXPECT_EQ(store.GetInt("Gold"), 100);
-    EXPECT_EQ(store.GetFloat("Volume"), 0.5f);
-    EXPECT_EQ(store.GetString("Skin"), "red");
-    EXPECT_EQ(store.Entries().size(), 3u);
+const std::vector<std::string> OldRows = {"Gold|100", "Skin|red", "Volume|0.5"};
+
+std::vector<std::string> FileRows(const StoreTempDir& dir) {
+    return ShellRows(dir.Db(), "SELECT key, value FROM prefs ORDER BY key");
 }
 
-struct Write {
-    const char* named;  // what the log line must name
-    std::function<void(Store&)> run;
-};
+int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 }  // namespace
 
-TEST(Store, WritesTheDiskRefusesAreLoggedAndKeepOldValues) {
+// A disk that fills during play: the game goes on with what it set (the player's new
+// gold is not taken back), the log says so once, not once per write, and the changes
+// reach the file together once it takes writes again.
+TEST(Store, WritesTheDiskRefusesAreHeldAndWrittenOnceItTakesThem) {
     StoreTempDir dir;
     auto store = Store::Open(dir.Path());
     SeedOldValues(*store);
-    const Write writes[] = {
-        {"\"Gold\"", [](Store& s) { s.SetInt("Gold", 999); }},
-        {"\"Volume\"", [](Store& s) { s.SetFloat("Volume", 1); }},
-        {"\"Skin\"", [](Store& s) { s.SetString("Skin", "blue"); }},
-        {"\"Skin\"", [](Store& s) { s.DeleteKey("Skin"); }},
-        {"every key", [](Store& s) { s.DeleteAll(); }},
-        {"\"New\"", [](Store& s) { s.SetInt("New", 1); }},
+    const std::function<void(Store&)> writes[] = {
+        [](Store& s) { s.SetInt("Gold", 999); },       [](Store& s) { s.SetFloat("Volume", 1); },
+        [](Store& s) { s.SetString("Skin", "blue"); }, [](Store& s) { s.DeleteKey("Skin"); },
+        [](Store& s) { s.SetInt("Level", 3); },
     };
-    std::vector<bool> flagged;
     std::string said;
     {
         LogCapture log;
         {
             FileSizeLimit full(1);
-            for (const Write& write : writes) {
-                write.run(*store);
-                flagged.push_back(store->LastWriteFailed());
+            for (const auto& write : writes) {
+                write(*store);
+                EXPECT_FALSE(store->LastWriteFailed()) << "held, not refused";
             }
+            EXPECT_FALSE(store->Flush()) << "the disk is still full";
         }
         said = log.Text();
     }
-    std::vector<std::string> lines;
-    for (size_t start = 0, end; (end = said.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(said.substr(start, end - start));
-    ASSERT_EQ(lines.size(), std::size(writes)) << "one line per refused write:\n" << said;
-    for (size_t i = 0; i < std::size(writes); ++i) {
-        EXPECT_TRUE(flagged[i]) << "write " << i;
-        EXPECT_NE(lines[i].find(writes[i].named), std::string::npos) << lines[i];
-        EXPECT_NE(lines[i].find(dir.Db()), std::string::npos) << lines[i];
-    }
-    ExpectOldValues(*store);
-    EXPECT_FALSE(store->HasKey("New"));
-    ExpectOldValues(*Store::Open(dir.Path()));
+    EXPECT_EQ(LineCount(said), 1) << said;
+    EXPECT_NE(said.find("\"Gold\""), std::string::npos) << "names the first write it refused: " << said;
+    EXPECT_NE(said.find(dir.Db()), std::string::npos) << said;
+    EXPECT_FALSE(store->Saves());
+    EXPECT_EQ(store->Stretches(), 1);
+    EXPECT_EQ(store->GetInt("Gold"), 999);
+    EXPECT_EQ(store->GetFloat("Volume"), 1.0f);
+    EXPECT_FALSE(store->HasKey("Skin"));
+    EXPECT_EQ(store->GetInt("Level"), 3);
+    EXPECT_EQ(store->Entries().size(), 3u);
+    EXPECT_EQ(FileRows(dir), OldRows) << "nothing reached the file";
 
+    LogCapture log;
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(LineCount(log.Text()), 1) << log.Text();
+    EXPECT_TRUE(store->Saves());
+    EXPECT_EQ(FileRows(dir), (std::vector<std::string>{"Gold|999", "Level|3", "Volume|1.0"}));
     store->SetInt("Gold", 5);
-    EXPECT_FALSE(store->LastWriteFailed()) << "the store works again once the disk takes writes";
-    EXPECT_EQ(Store::Open(dir.Path())->GetInt("Gold"), 5);
+    EXPECT_EQ(FileRows(dir).front(), "Gold|5") << "writes go straight to the file again";
 }
 
-TEST(Store, WriteBlockedByAnotherWriterIsLoggedAndKeepsTheOldValue) {
+TEST(Store, HeldDeleteOfEverythingHidesTheFileUntilWritten) {
+    StoreTempDir dir;
+    auto store = Store::Open(dir.Path());
+    SeedOldValues(*store);
+    {
+        LogCapture log;
+        FileSizeLimit full(1);
+        store->DeleteAll();
+        store->SetInt("Level", 1);
+    }
+    EXPECT_FALSE(store->HasKey("Gold"));
+    ASSERT_EQ(store->Entries().size(), 1u);
+    EXPECT_EQ(store->Entries()[0].key, "Level");
+    EXPECT_EQ(FileRows(dir), OldRows);
+    LogCapture log;
+    store.reset();  // closing writes what is held
+    EXPECT_EQ(FileRows(dir), (std::vector<std::string>{"Level|1"}));
+}
+
+TEST(Store, WriteBlockedByAnotherWriterIsHeldUntilTheLockGoes) {
     StoreTempDir dir;
     auto store = Store::Open(dir.Path());
     SeedOldValues(*store);
@@ -112,14 +107,17 @@ TEST(Store, WriteBlockedByAnotherWriterIsLoggedAndKeepsTheOldValue) {
     {
         LogCapture log;
         store->SetInt("Gold", 999);
+        store->SetInt("Gold", 1000);  // held at once: no second wait on the lock
         said = log.Text();
     }
-    EXPECT_TRUE(store->LastWriteFailed());
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(LineCount(said), 1) << said;
     EXPECT_NE(said.find("\"Gold\""), std::string::npos) << said;
     EXPECT_NE(said.find("locked"), std::string::npos) << "SQLite's own words: " << said;
-    ExpectOldValues(*store);
+    EXPECT_EQ(store->GetInt("Gold"), 1000);
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
-    ExpectOldValues(*Store::Open(dir.Path()));
+    EXPECT_EQ(FileRows(dir), OldRows);
+    LogCapture log;
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(FileRows(dir).front(), "Gold|1000");
 }

@@ -24,12 +24,6 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     return text ? std::string_view(text, sqlite3_column_bytes(statement, column)) : std::string_view();
 }
 
-std::string FloatText(float value) {
-    std::array<char, 32> buffer{};
-    auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return std::string(buffer.data(), end);
-}
-
 // A row is only trusted when its value has the storage class its kind promises; a
 // hand-edited float may be a whole number, which SQLite keeps as INTEGER.
 std::optional<StoreEntry> Decode(std::string_view key, sqlite3_stmt* row, int kindColumn) {
@@ -71,12 +65,43 @@ std::string QueryText(sqlite3* db, std::string_view sql, int& code) {
     return first;
 }
 
+// The file as an SQLite URI that promises it will not change, so SQLite reads it
+// without a -shm; only for a file with no -wal, whose pages are all in the main file.
+std::string UnchangingUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += Hex[static_cast<unsigned char>(c) >> 4];
+            uri += Hex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// A -wal of no bytes (what a failed open on a full disk leaves) holds no pages.
+bool HoldsBytes(const std::string& path) {
+    std::error_code error;
+    auto size = std::filesystem::file_size(path, error);
+    return !error && size > 0;
+}
+
 }  // namespace
 
-StoreConnectResult StoreConnection::Connect(const std::string& path) {
+std::string FloatText(float value) {
+    std::array<char, 32> buffer{};
+    auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    return std::string(buffer.data(), end);
+}
+
+StoreConnectResult StoreConnection::Connect(const std::string& path, StoreAccess access) {
     std::unique_ptr<StoreConnection> connection(new StoreConnection());
     StoreConnectResult result;
-    result.trouble = connection->Setup(path, result.reason);
+    result.trouble = connection->Setup(path, access, result.reason);
+    result.locked = connection->Locked();
     if (result.trouble == StoreTrouble::None) result.connection = std::move(connection);
     return result;
 }
@@ -86,8 +111,9 @@ StoreConnection::~StoreConnection() {
     sqlite3_close_v2(_db);
 }
 
-StoreTrouble StoreConnection::Setup(const std::string& path, std::string& reason) {
+StoreTrouble StoreConnection::Setup(const std::string& path, StoreAccess access, std::string& reason) {
     bool inMemory = path.empty();
+    bool readOnly = access == StoreAccess::ReadOnly;
     std::error_code error;
     auto status = std::filesystem::status(path, error);
     bool existed = !inMemory && std::filesystem::exists(status);
@@ -95,8 +121,16 @@ StoreTrouble StoreConnection::Setup(const std::string& path, std::string& reason
         reason = "it is not a regular file";
         return StoreTrouble::NotAStore;
     }
+    // A zero-byte file is SQLite's own empty database, what a kill just after the file
+    // was made leaves behind: a fresh store, not a broken one.
+    bool holdsData = existed && HoldsBytes(path);
+    if (readOnly && !holdsData) {
+        reason = "there is no stored progress to read";
+        return StoreTrouble::Unavailable;
+    }
     int code = sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &_db,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                               readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                               nullptr);
     if (code != SQLITE_OK) return Fail(code, reason);
     sqlite3_busy_timeout(_db, BusyTimeoutMs);
     // Until the file has passed its checks, closing must not fold its -wal into it or
@@ -104,9 +138,20 @@ StoreTrouble StoreConnection::Setup(const std::string& path, std::string& reason
     sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     StoreTrouble trouble = StoreTrouble::None;
     if (!inMemory) trouble = CheckIntegrity(reason);
-    if (trouble == StoreTrouble::None && existed) trouble = CheckShape(reason);
-    if (trouble == StoreTrouble::None && !inMemory) trouble = ChooseJournal(reason);
-    if (trouble == StoreTrouble::None) trouble = PrepareStatements(reason);
+    // A WAL file in a folder that takes no new file cannot get its -shm; without a -wal
+    // every page is in the main file, which can then be read as it stands.
+    // Never past a lock, though: another process may be writing the file.
+    if (trouble == StoreTrouble::Unavailable && readOnly && !Locked() && !HoldsBytes(path + "-wal")) {
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+        code = sqlite3_open_v2(UnchangingUri(path).c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                               nullptr);
+        if (code != SQLITE_OK) return Fail(code, reason);
+        trouble = CheckIntegrity(reason);
+    }
+    if (trouble == StoreTrouble::None && holdsData) trouble = CheckShape(reason);
+    if (trouble == StoreTrouble::None && !inMemory && !readOnly) trouble = ChooseJournal(reason);
+    if (trouble == StoreTrouble::None) trouble = PrepareStatements(!readOnly, reason);
     if (trouble == StoreTrouble::None) sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return trouble;
 }
@@ -159,9 +204,11 @@ StoreTrouble StoreConnection::ChooseJournal(std::string& reason) {
     return code == SQLITE_OK ? StoreTrouble::None : Fail(code, reason);
 }
 
-StoreTrouble StoreConnection::PrepareStatements(std::string& reason) {
+StoreTrouble StoreConnection::PrepareStatements(bool makeTable, std::string& reason) {
     int code = SQLITE_OK;
-    QueryText(_db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)", code);
+    if (makeTable)
+        QueryText(_db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
+                  code);
     if (code != SQLITE_OK) return Fail(code, reason);
     struct Text {
         StoreStatement& statement;
@@ -182,9 +229,10 @@ StoreTrouble StoreConnection::PrepareStatements(std::string& reason) {
     return StoreTrouble::None;
 }
 
-StoreTrouble StoreConnection::Fail(int code, std::string& reason) const {
+StoreTrouble StoreConnection::Fail(int code, std::string& reason) {
     reason = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
     int primary = code & 0xff;
+    _failure = primary;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? StoreTrouble::NotAStore
                                                                  : StoreTrouble::Unavailable;
 }
@@ -214,6 +262,36 @@ std::string StoreConnection::Remove(std::string_view key) {
 
 std::string StoreConnection::RemoveAll() {
     return _removeAll.Execute() ? "" : _removeAll.Error();
+}
+
+std::string StoreConnection::Put(const StoreEntry& entry) {
+    switch (entry.kind) {
+        case StoreKind::Int: return PutInt(entry.key, entry.intValue);
+        case StoreKind::Float: return PutFloat(entry.key, entry.floatValue);
+        case StoreKind::String: return PutString(entry.key, entry.text);
+    }
+    return "unknown kind";
+}
+
+std::string StoreConnection::Exec(const char* sql) {
+    return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? "" : sqlite3_errmsg(_db);
+}
+
+std::string StoreConnection::Begin() {
+    return Exec("BEGIN IMMEDIATE");
+}
+
+std::string StoreConnection::Commit() {
+    return Exec("COMMIT");
+}
+
+void StoreConnection::Rollback() {
+    // SQLite may have rolled back on its own (a full disk does that); then nothing is open.
+    if (!sqlite3_get_autocommit(_db)) Exec("ROLLBACK");
+}
+
+bool StoreConnection::ReadOnly() const {
+    return sqlite3_db_readonly(_db, "main") == 1;
 }
 
 std::optional<StoreEntry> StoreConnection::Find(std::string_view key, std::string& error) const {
