@@ -35,7 +35,7 @@ protected:
 
 TEST_F(SaveTipsScene, TellsOnceForEachStretchTheStoreCannotSave) {
     ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
-    Quiet(130);
+    Quiet(190);  // the first load's cover has gone
     ASSERT_TRUE(Showing("MainPanel"));
     EXPECT_EQ(Told(), 0) << "a store that saves says nothing";
 
@@ -61,10 +61,10 @@ TEST_F(SaveTipsScene, WaitsForTheLoadingScreenToGo) {
     // A store that cannot save from the start: told when the home screen is first seen.
     FillTheDisk();
     ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
-    Quiet(60);
+    Quiet(150);
     ASSERT_TRUE(Showing("LoadPanel"));
     EXPECT_EQ(Told(), 0) << "under the loading screen it would go unseen";
-    Quiet(70);
+    Quiet(40);
     ASSERT_FALSE(Showing("LoadPanel"));
     EXPECT_EQ(Told(), 1);
 }
