@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/resources/JsonDepth.h"
 #include "platform/resources/detail/LoadError.h"
 
 namespace detail {
@@ -39,6 +40,9 @@ nlohmann::json ReadJsonFile(const std::string& file) {
     std::ostringstream buffer;
     buffer << in.rdbuf();
     std::string text = buffer.str();
+    if (int line = JsonDepth::FirstLineDeeperThan(text))
+        throw LoadError(file + ":" + std::to_string(line) + ": lists and objects nest deeper than " +
+                        std::to_string(JsonDepth::Max) + " here");
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
