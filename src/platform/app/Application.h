@@ -66,4 +66,5 @@ private:
     std::optional<double> _secondsLimit;  // of unscaled game time, where frames are not fixed
     long long _framesRun = 0;
     bool _frontendClosed = false;
+    std::string _sceneError;  // a scene load that failed during the run ends it
 };
