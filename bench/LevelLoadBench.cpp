@@ -27,8 +27,8 @@ std::string LargestTrack() {
     for (int segment = 0; segment < 2; ++segment) {
         text += segment == 0 ? "segment 10000 turn right\n" : "segment 10000\n";
         for (size_t i = 0; i < (TrackLimits::MaxItems - 4) / 2; ++i, ++items)
-            text += "  at " + std::to_string(20 + (i * 37) % 9900) + " lane " + std::to_string(int(i % 5) - 2) +
-                    " " + kinds[i % 4] + "\n";
+            text += "  at " + std::to_string(20 + (i * 37) % 9900) + " lane " +
+                    std::to_string(int(i % 5) - 2) + " " + kinds[i % 4] + "\n";
     }
     return text + "  at 9970 finish\n  at 9975 gold\n  at 9980 camera\n  at 9981 ends\n";
 }

@@ -88,8 +88,8 @@ void LevelBuild::ReadValues() {
                     Fail(value.line, "'" + word + "' is not a number (" + value.key + ")");
                 if (number < low || number > high)
                     Fail(value.line, "'" + value.key + " " + word + "' is out of range (" +
-                                         TrackWords::Shown(float(low)) + " to " + TrackWords::Shown(float(high)) +
-                                         ")");
+                                         TrackWords::Shown(float(low)) + " to " +
+                                         TrackWords::Shown(float(high)) + ")");
                 read.push_back(number);
             }
             return read;
@@ -143,8 +143,8 @@ void LevelBuild::WalkSegments() {
         }
         for (const TrackItem& item : segment.items) {
             if (item.at < 0 || item.at > segment.length)
-                Fail(item.line,
-                     "at " + TrackWords::Shown(item.at) + " is off the segment (0 to " + TrackWords::Shown(segment.length) + ")");
+                Fail(item.line, "at " + TrackWords::Shown(item.at) + " is off the segment (0 to " +
+                                    TrackWords::Shown(segment.length) + ")");
             if (std::abs(item.lane) > TrackGeometry::RoadWidth / 2)
                 Fail(item.line, "lane " + TrackWords::Shown(item.lane) + " is off the road (-" +
                                     TrackWords::Shown(TrackGeometry::RoadWidth / 2) + " to " +
@@ -171,8 +171,9 @@ void LevelBuild::WalkSegments() {
 void LevelBuild::CheckClearOfTurn(const TrackItem& item, bool afterTurn) const {
     const LevelKind* kind = _kinds.Find(item.kind);
     if (!afterTurn || !kind || item.at >= kind->clearAfterTurn) return;
-    Fail(item.line, "a " + item.kind + " at " + TrackWords::Shown(item.at) + " blocks the turn before it (it reaches " +
-                        TrackWords::Shown(kind->clearAfterTurn) + " back): place it at " + TrackWords::Shown(kind->clearAfterTurn) +
+    Fail(item.line, "a " + item.kind + " at " + TrackWords::Shown(item.at) +
+                        " blocks the turn before it (it reaches " + TrackWords::Shown(kind->clearAfterTurn) +
+                        " back): place it at " + TrackWords::Shown(kind->clearAfterTurn) +
                         " or later on this segment");
 }
 

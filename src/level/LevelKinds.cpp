@@ -101,8 +101,9 @@ LevelKinds LevelKinds::Load(const std::string& file, const std::string& shownFil
     std::ostringstream text;
     text << in.rdbuf();
     if (int line = JsonDepth::FirstLineDeeperThan(text.str()))
-        throw TemplateSourceError(shownFile + ":" + std::to_string(line) + ": lists and objects nest deeper than " +
-                                  std::to_string(JsonDepth::Max) + " here");
+        throw TemplateSourceError(shownFile + ":" + std::to_string(line) +
+                                  ": lists and objects nest deeper than " + std::to_string(JsonDepth::Max) +
+                                  " here");
     json parsed = json::parse(text.str(), nullptr, false);
     if (parsed.is_discarded()) throw TemplateSourceError(shownFile + ": is not valid JSON");
     return Parse(parsed, shownFile);

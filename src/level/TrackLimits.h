@@ -8,7 +8,7 @@
 struct TrackLimits {
     static constexpr float MaxSegmentLength = 10000;
     static constexpr float MaxTrackLength = 20000;  // all segments together
-    static constexpr size_t MaxItems = 10000;        // `at` lines in the whole file
+    static constexpr size_t MaxItems = 10000;       // `at` lines in the whole file
     static constexpr size_t MaxFileBytes = 1 << 20;
     // Sideways, up and around, an item stays near its road.
     static constexpr float MaxUp = 1000;

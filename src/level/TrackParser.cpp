@@ -47,8 +47,8 @@ public:
                  ", not " + words[1]);
         _level.length += segment.length;
         if (_level.length > TrackLimits::MaxTrackLength)
-            Fail("the track's segments come to more than " +
-                 TrackWords::Shown(TrackLimits::MaxTrackLength) + " here");
+            Fail("the track's segments come to more than " + TrackWords::Shown(TrackLimits::MaxTrackLength) +
+                 " here");
         size_t next = 2;
         if (next < words.size() && words[next] == "turn") {
             if (next + 1 >= words.size()) Fail("'turn' needs a direction: left, right, 上, 下, 左 or 右");

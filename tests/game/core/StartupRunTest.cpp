@@ -95,16 +95,17 @@ TEST(StartupRun, AMainSceneThatCannotBeBuiltEndsTheRunWithExit1NamingIt) {
     fs::path assets = fs::path(folder.path) / "assets";
     fs::create_directories(assets / "Scenes");
     for (const fs::directory_entry& entry : fs::directory_iterator(real))
-        if (entry.path().filename() != "Scenes") fs::create_symlink(entry.path(), assets / entry.path().filename());
+        if (entry.path().filename() != "Scenes")
+            fs::create_symlink(entry.path(), assets / entry.path().filename());
     for (const fs::directory_entry& entry : fs::directory_iterator(real / "Scenes"))
         if (entry.path().filename() != "Main.json")
             fs::create_symlink(entry.path(), assets / "Scenes" / entry.path().filename());
     std::ofstream(assets / "Scenes" / "Main.json") << R"({"name": "Main", "objects": [{"name": 7}]})";
 
     std::string out = folder.path + "/out.txt";
-    std::string command = "VELKARN_ASSETS=" + Quoted(assets.string()) + " timeout 120 " + Quoted(VELKARN_BINARY) +
-                          " --headless --seconds 10 --data-dir " + Quoted(folder.path + "/data") + " > /dev/null 2> " +
-                          Quoted(out);
+    std::string command = "VELKARN_ASSETS=" + Quoted(assets.string()) + " timeout 120 " +
+                          Quoted(VELKARN_BINARY) + " --headless --seconds 10 --data-dir " +
+                          Quoted(folder.path + "/data") + " > /dev/null 2> " + Quoted(out);
     int status = std::system(command.c_str());
     std::string said = ReadFile(out);
     ASSERT_TRUE(WIFEXITED(status)) << said;

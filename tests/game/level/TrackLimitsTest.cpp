@@ -43,19 +43,28 @@ std::vector<Excess> Excesses() {
     std::string big = "segment 40\n" + EndArea + std::string(L::MaxFileBytes, '#');
     return {
         {"HugeSegment", "segment 1e9\n" + EndArea, ":1: a segment's length is at most 10000, not 1e9"},
-        {"LongSegment", "segment 10000.5\n" + EndArea, ":1: a segment's length is at most 10000, not 10000.5"},
+        {"LongSegment", "segment 10000.5\n" + EndArea,
+         ":1: a segment's length is at most 10000, not 10000.5"},
         {"LongTrack", ManySegments(9000, 3), ":3: the track's segments come to more than 20000 here"},
         {"ManyItems", ManyItems(L::MaxItems + 1),
-         ":" + std::to_string(L::MaxItems + 2) + ": a track has at most " + items + " items; this is one more"},
-        {"HugeGold", "EndGold 1e20\nsegment 40\n" + EndArea, ":1: 'EndGold 1e20' is out of range (0 to 1000000000)"},
-        {"NegativeGold", "EndGold -5\nsegment 40\n" + EndArea, ":1: 'EndGold -5' is out of range (0 to 1000000000)"},
-        {"HugeWeapon", "EnemeyType 1e10\nsegment 40\n" + EndArea, ":1: 'EnemeyType 1e10' is out of range (0 to 999)"},
-        {"FastRun", "moveSpeed 1e30\nsegment 40\n" + EndArea, ":1: 'moveSpeed 1e30' is out of range (0 to 10000)"},
+         ":" + std::to_string(L::MaxItems + 2) + ": a track has at most " + items +
+             " items; this is one more"},
+        {"HugeGold", "EndGold 1e20\nsegment 40\n" + EndArea,
+         ":1: 'EndGold 1e20' is out of range (0 to 1000000000)"},
+        {"NegativeGold", "EndGold -5\nsegment 40\n" + EndArea,
+         ":1: 'EndGold -5' is out of range (0 to 1000000000)"},
+        {"HugeWeapon", "EnemeyType 1e10\nsegment 40\n" + EndArea,
+         ":1: 'EnemeyType 1e10' is out of range (0 to 999)"},
+        {"FastRun", "moveSpeed 1e30\nsegment 40\n" + EndArea,
+         ":1: 'moveSpeed 1e30' is out of range (0 to 10000)"},
         {"FarCentre", "centerPos 0 5000\nsegment 40\n" + EndArea,
          ":1: 'centerPos 5000' is out of range (-1000 to 1000)"},
-        {"HighItem", "segment 40\n  at 10 up 1e30 arms\n" + EndArea, ":2: up 1e30 is out of range (-1000 to 1000)"},
-        {"WoundItem", "segment 40\n  at 10 yaw -721 arms\n" + EndArea, ":2: yaw -721 is out of range (-360 to 360)"},
-        {"BigFile", big, ":1: the file is " + std::to_string(big.size()) + " bytes; a track has at most 1048576"},
+        {"HighItem", "segment 40\n  at 10 up 1e30 arms\n" + EndArea,
+         ":2: up 1e30 is out of range (-1000 to 1000)"},
+        {"WoundItem", "segment 40\n  at 10 yaw -721 arms\n" + EndArea,
+         ":2: yaw -721 is out of range (-360 to 360)"},
+        {"BigFile", big,
+         ":1: the file is " + std::to_string(big.size()) + " bytes; a track has at most 1048576"},
     };
 }
 
@@ -104,8 +113,10 @@ TEST_F(LevelLimits, TracksAtTheLimitsLoad) {
     } cases[] = {
         {"AllItems", ManyItems(TrackLimits::MaxItems)},
         {"FullLength", ManySegments(9950, 2)},  // 20000 in all
-        {"Values", "EndGold 1000000000\nEnemeyType 7\nmoveSpeed 10000\ncenterPos -1000 1000\nsegment 10000\n"
-                   "  at 10 up 1000 yaw -360 arms\n" + EndArea},
+        {"Values",
+         "EndGold 1000000000\nEnemeyType 7\nmoveSpeed 10000\ncenterPos -1000 1000\nsegment 10000\n"
+         "  at 10 up 1000 yaw -360 arms\n" +
+             EndArea},
     };
     for (const Case& c : cases) {
         Track(c.name, c.text);

@@ -190,7 +190,8 @@ TEST(AutomationScript, ValuesAreBoundedAndCommentsMayTrailALine) {
         std::vector<std::string> errors;
         std::optional<AutomationScript> script = AutomationScript::Parse(c.line + "\n", "s.txt", errors);
         if (c.error.empty()) {
-            EXPECT_TRUE(script && script->CommandCount() == 1) << c.line << ": " << ::testing::PrintToString(errors);
+            EXPECT_TRUE(script && script->CommandCount() == 1)
+                << c.line << ": " << ::testing::PrintToString(errors);
             continue;
         }
         ASSERT_EQ(errors.size(), 1u) << c.line;

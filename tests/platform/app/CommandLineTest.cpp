@@ -122,8 +122,10 @@ TEST(CommandLine, PlanHostIsAnHttpUrlThePlanPathCanFollow) {
         {"http://", "--plan-host: bad URL \"http://\""},
         {"http://plans.test:99999", "--plan-host: bad URL \"http://plans.test:99999\""},
         {"http://pl ans.test", "--plan-host: bad URL"},
-        {"http://plans.test/?id=3", "--plan-host: expected http://HOST[:PORT][/PATH] without ?query or #fragment"},
-        {"http://plans.test#top", "--plan-host: expected http://HOST[:PORT][/PATH] without ?query or #fragment"},
+        {"http://plans.test/?id=3",
+         "--plan-host: expected http://HOST[:PORT][/PATH] without ?query or #fragment"},
+        {"http://plans.test#top",
+         "--plan-host: expected http://HOST[:PORT][/PATH] without ?query or #fragment"},
         {"", "--plan-host: expected a URL"},
     };
     for (const Case& c : cases) {

@@ -37,8 +37,9 @@ TEST(TemplateLimits, NestingPastTheDepthIsRefusedAtItsLine) {
     } cases[] = {
         {"at the limit", ChildChain(31), 0},  // 62 on lines 1 to 31, the leaf 63
         {"one past it", ChildChain(32), 33},  // 64 on lines 1 to 32, the leaf on line 33 makes 65
-        {"a deep value", "{\"components\": [{\"type\": \"TestKinds\",\n\"Counts\": " + std::string(100000, '[') +
-                             std::string(100000, ']') + "}]}",
+        {"a deep value",
+         "{\"components\": [{\"type\": \"TestKinds\",\n\"Counts\": " + std::string(100000, '[') +
+             std::string(100000, ']') + "}]}",
          2},
         {"brackets in a string", R"({"name": ")" + std::string(200, '[') + R"(\"{"})", 0},
     };
@@ -50,8 +51,9 @@ TEST(TemplateLimits, NestingPastTheDepthIsRefusedAtItsLine) {
             EXPECT_NO_THROW(world.Load("Test/Deep"));
             continue;
         }
-        EXPECT_EQ(world.LoadError("Test/Deep"), world.assets.File("Test/Deep") + ":" + std::to_string(c.line) +
-                                                     ": lists and objects nest deeper than 64 here");
+        EXPECT_EQ(world.LoadError("Test/Deep"), world.assets.File("Test/Deep") + ":" +
+                                                    std::to_string(c.line) +
+                                                    ": lists and objects nest deeper than 64 here");
     }
 }
 

@@ -41,7 +41,8 @@ TEST(InvokeQueue, RepeatingCallsFarOutInGameTimeRunAtMostTheCatchUpBoundAFrame) 
         driver.clock.SetTimeScale(c.scale);
         int runs = 0;
         int owner = 0;
-        driver.invokes.InvokeRepeating(&owner, "Spin", [&] { ++runs; }, c.rate, c.rate);
+        driver.invokes.InvokeRepeating(
+            &owner, "Spin", [&] { ++runs; }, c.rate, c.rate);
         std::vector<int> perFrame;
         for (int frame = 0; frame < 4; ++frame) {
             int before = runs;
@@ -60,7 +61,8 @@ TEST(InvokeQueue, DelayedCallFarOutInGameTimeRunsInTheNextTick) {
     driver.Frame(0.2f);
     int runs = 0;
     int owner = 0;
-    driver.invokes.Invoke(&owner, "Once", [&] { ++runs; }, 5);
+    driver.invokes.Invoke(
+        &owner, "Once", [&] { ++runs; }, 5);
     driver.Frames(3, 0.2f);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(driver.invokes.IsInvoking(&owner));

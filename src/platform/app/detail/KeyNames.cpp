@@ -6,9 +6,9 @@ namespace detail {
 
 namespace {
 
-constexpr std::string_view Named[] = {"Space", "Escape", "Return",   "Tab",  "Backspace", "Delete",
-                                      "Insert", "Home",  "End",      "PageUp", "PageDown", "Left",
-                                      "Right",  "Up",    "Down"};
+constexpr std::string_view Named[] = {"Space",    "Escape", "Return", "Tab", "Backspace",
+                                      "Delete",   "Insert", "Home",   "End", "PageUp",
+                                      "PageDown", "Left",   "Right",  "Up",  "Down"};
 
 bool SameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

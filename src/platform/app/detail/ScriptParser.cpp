@@ -17,7 +17,7 @@ bool IsSpace(char c) {
 
 // A script waits, drags and moves the clock by human amounts; far beyond them a run would
 // never end (`wait 1e308`) or the game's time would lose its precision (`timescale 1e20`).
-constexpr double MaxSeconds = 86400;          // a day
+constexpr double MaxSeconds = 86400;           // a day
 constexpr double MaxClockStep = 3650 * 86400;  // ten years
 constexpr double MaxTimeScale = 100;
 constexpr double MaxDragPixels = 100000;
@@ -76,7 +76,8 @@ bool ReadNumber(std::string_view word, double low, double high, const std::strin
 }
 
 bool ParseWait(const LineWords& words, ScriptCommand& command, std::string& error) {
-    return ReadNumber(words[1], 0, MaxSeconds, "a number of seconds from 0 to 86400", command.numbers[0], error);
+    return ReadNumber(words[1], 0, MaxSeconds, "a number of seconds from 0 to 86400", command.numbers[0],
+                      error);
 }
 
 bool ParseFrames(const LineWords& words, ScriptCommand& command, std::string& error) {
@@ -95,7 +96,8 @@ bool ParseDrag(const LineWords& words, ScriptCommand& command, std::string& erro
                       command.numbers[0], error) &&
            ReadNumber(words[2], -MaxDragPixels, MaxDragPixels, "a number for DY (-100000 to 100000)",
                       command.numbers[1], error) &&
-           ReadNumber(words[3], 0, MaxSeconds, "a number of seconds from 0 to 86400", command.numbers[2], error);
+           ReadNumber(words[3], 0, MaxSeconds, "a number of seconds from 0 to 86400", command.numbers[2],
+                      error);
 }
 
 bool ParseKey(const LineWords& words, ScriptCommand& command, std::string& error) {

@@ -75,8 +75,9 @@ void LoadSession::Parse(const std::string& path, Entry& entry, const std::string
     // Each nested instance is parsed inside the one that copies it, so a long chain would
     // run the stack out.
     if (_includeChain.size() >= MaxInstanceDepth)
-        throw LoadError(Within(located, "template instances nest more than " + std::to_string(MaxInstanceDepth) +
-                                            " deep (" + _includeChain.front() + " -> ... -> " + path + ")"));
+        throw LoadError(Within(located, "template instances nest more than " +
+                                            std::to_string(MaxInstanceDepth) + " deep (" +
+                                            _includeChain.front() + " -> ... -> " + path + ")"));
     entry.state = State::Parsing;
     _includeChain.push_back(path);
     try {
