@@ -100,10 +100,8 @@ LevelKinds LevelKinds::Load(const std::string& file, const std::string& shownFil
     if (!in) throw TemplateSourceError(shownFile + ": cannot be read (the kinds table of the level tracks)");
     std::ostringstream text;
     text << in.rdbuf();
-    if (int line = JsonDepth::FirstLineDeeperThan(text.str()))
-        throw TemplateSourceError(shownFile + ":" + std::to_string(line) +
-                                  ": lists and objects nest deeper than " + std::to_string(JsonDepth::Max) +
-                                  " here");
+    if (std::string deep = JsonDepth::Problem(text.str(), shownFile); !deep.empty())
+        throw TemplateSourceError(deep);
     json parsed = json::parse(text.str(), nullptr, false);
     if (parsed.is_discarded()) throw TemplateSourceError(shownFile + ": is not valid JSON");
     return Parse(parsed, shownFile);

@@ -22,3 +22,10 @@ int JsonDepth::FirstLineDeeperThan(std::string_view text, int most) {
     }
     return 0;
 }
+
+std::string JsonDepth::Problem(std::string_view text, const std::string& file) {
+    int line = FirstLineDeeperThan(text);
+    if (line == 0) return "";
+    return file + ":" + std::to_string(line) + ": lists and objects nest deeper than " + std::to_string(Max) +
+           " here";
+}

@@ -124,3 +124,22 @@ TEST_F(LevelLimits, TracksAtTheLimitsLoad) {
         EXPECT_NE(level, nullptr) << c.name << ": " << Resources::LastError();
     }
 }
+
+// The kinds table is JSON the compiler copies values out of: nested too deep, it is refused
+// before anything walks it.
+TEST_F(LevelLimits, AKindsTableNestedTooDeepIsRefusedAtItsLine) {
+    nlohmann::json deep = 1;
+    for (int i = 0; i < 70; ++i) deep = nlohmann::json::array({deep});
+    AddKind("tower", {{"template", "Velkarn/LevelParts/Anchor"}, {"deep", deep}});
+    Track("Deep", "segment 40\n" + EndArea);
+    {
+        LogCapture quiet;
+        EXPECT_EQ(Resources::Load("Velkarn/Level/Deep"), nullptr);
+    }
+    std::string error = Resources::LastError();
+    EXPECT_EQ(error.rfind("content/levels/kinds.json:", 0), 0u) << error;
+    EXPECT_NE(error.find(": lists and objects nest deeper than 64 here"), std::string::npos) << error;
+    ToolRun run = RunTool(levels + "/Deep.track", dataDir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("kinds.json:"), std::string::npos) << run.err;
+}

@@ -40,9 +40,7 @@ nlohmann::json ReadJsonFile(const std::string& file) {
     std::ostringstream buffer;
     buffer << in.rdbuf();
     std::string text = buffer.str();
-    if (int line = JsonDepth::FirstLineDeeperThan(text))
-        throw LoadError(file + ":" + std::to_string(line) + ": lists and objects nest deeper than " +
-                        std::to_string(JsonDepth::Max) + " here");
+    if (std::string deep = JsonDepth::Problem(text, file); !deep.empty()) throw LoadError(deep);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
