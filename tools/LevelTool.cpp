@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     } catch (const TemplateSourceError& error) {
         std::cerr << error.what() << "\n";
         return 1;
+    } catch (const std::exception& error) {
+        // Whatever else gives way (memory, a file system error) is still one line, not an abort.
+        std::cerr << file << ": " << error.what() << "\n";
+        return 1;
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "level/TrackGeometry.h"
+#include "level/TrackLimits.h"
 #include "level/TrackWords.h"
 
 namespace {
@@ -20,13 +21,6 @@ json Point(Vector3 v) {
 json Pose(Vector3 position, float yaw) {
     return {{"position", Point(position)},
             {"rotation", json::array({0, std::round(double(TrackGeometry::Fold(yaw)) * 1000) / 1000, 0})}};
-}
-
-// As a person writes it: 41, 4.5.
-std::string Number(float value) {
-    std::ostringstream shown;
-    shown << value;
-    return shown.str();
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -81,7 +75,9 @@ GeneratedTemplate LevelBuild::Run() {
 
 void LevelBuild::ReadValues() {
     for (const TrackValue& value : _level.values) {
-        auto numbers = [&](size_t count) {
+        // Each value in [low, high]: past them a float would not hold the whole number the
+        // game reads, or the level would leave its street.
+        auto numbers = [&](size_t count, double low, double high) {
             if (value.words.size() != count)
                 Fail(value.line, "'" + value.key + "' takes " + std::to_string(count) + " number" +
                                      (count > 1 ? "s" : ""));
@@ -90,22 +86,27 @@ void LevelBuild::ReadValues() {
                 float number = 0;
                 if (!TrackWords::ParseFloat(word, number))
                     Fail(value.line, "'" + word + "' is not a number (" + value.key + ")");
+                if (number < low || number > high)
+                    Fail(value.line, "'" + value.key + " " + word + "' is out of range (" +
+                                         TrackWords::Shown(float(low)) + " to " +
+                                         TrackWords::Shown(float(high)) + ")");
                 read.push_back(number);
             }
             return read;
         };
         if (value.key == "moveSpeed") {
-            _moveSpeed = numbers(1)[0];
+            _moveSpeed = numbers(1, 0, TrackLimits::MaxMoveSpeed)[0];
         } else if (value.key == "start") {
-            _start = numbers(1)[0];
+            _start = numbers(1, -TrackLimits::MaxSegmentLength, TrackLimits::MaxSegmentLength)[0];
             _startLine = value.line;
         } else if (value.key == "centerPos") {
-            std::vector<float> xz = numbers(2);
+            std::vector<float> xz = numbers(2, -TrackLimits::MaxCenterPos, TrackLimits::MaxCenterPos);
             _centerPos = {xz[0], 0, xz[1]};
         } else if (value.key == "EnemeyType" || value.key == "EndGold") {
-            float number = numbers(1)[0];
+            bool gold = value.key == "EndGold";
+            float number = numbers(1, 0, gold ? TrackLimits::MaxEndGold : TrackLimits::MaxEnemeyType)[0];
             if (number != std::floor(number)) Fail(value.line, "'" + value.key + "' is a whole number");
-            (value.key == "EndGold" ? _endGold.emplace() : _enemeyType) = static_cast<int>(number);
+            (gold ? _endGold.emplace() : _enemeyType) = static_cast<int>(number);
         } else if (value.key == "heading") {
             if (value.words.size() != 1 ||
                 TrackGeometry::MarkerName(TrackGeometry::Turned(0, value.words[0])) != value.words[0])
@@ -125,7 +126,7 @@ void LevelBuild::WalkSegments() {
     int previousTurn = 0;
     const std::vector<TrackSegment>& segments = _level.segments;
     if (_start < 0 || _start >= segments[0].length)
-        Fail(_startLine, "the leader's start " + Number(_start) + " is not on the first segment");
+        Fail(_startLine, "the leader's start " + TrackWords::Shown(_start) + " is not on the first segment");
     for (size_t i = 0; i < segments.size(); ++i) {
         const TrackSegment& segment = segments[i];
         bool afterTurn = i > 0;
@@ -136,18 +137,18 @@ void LevelBuild::WalkSegments() {
                                        " the track cannot turn to " + segment.turn);
             float least = afterTurn ? TrackGeometry::MinTurnToTurn : TrackGeometry::TurnLead + _start + 1;
             if (segment.length < least)
-                Fail(segment.line, "a segment of " + Number(segment.length) +
-                                       " is too short for its turn (at least " + Number(least) +
+                Fail(segment.line, "a segment of " + TrackWords::Shown(segment.length) +
+                                       " is too short for its turn (at least " + TrackWords::Shown(least) +
                                        ": the run driver ignores a turn within 5 s of the last)");
         }
         for (const TrackItem& item : segment.items) {
             if (item.at < 0 || item.at > segment.length)
-                Fail(item.line,
-                     "at " + Number(item.at) + " is off the segment (0 to " + Number(segment.length) + ")");
+                Fail(item.line, "at " + TrackWords::Shown(item.at) + " is off the segment (0 to " +
+                                    TrackWords::Shown(segment.length) + ")");
             if (std::abs(item.lane) > TrackGeometry::RoadWidth / 2)
-                Fail(item.line, "lane " + Number(item.lane) + " is off the road (-" +
-                                    Number(TrackGeometry::RoadWidth / 2) + " to " +
-                                    Number(TrackGeometry::RoadWidth / 2) + ")");
+                Fail(item.line, "lane " + TrackWords::Shown(item.lane) + " is off the road (-" +
+                                    TrackWords::Shown(TrackGeometry::RoadWidth / 2) + " to " +
+                                    TrackWords::Shown(TrackGeometry::RoadWidth / 2) + ")");
             CheckClearOfTurn(item, afterTurn);
         }
         if (i == 0) _startLine = _startLine == 1 ? segment.line : _startLine;
@@ -170,8 +171,9 @@ void LevelBuild::WalkSegments() {
 void LevelBuild::CheckClearOfTurn(const TrackItem& item, bool afterTurn) const {
     const LevelKind* kind = _kinds.Find(item.kind);
     if (!afterTurn || !kind || item.at >= kind->clearAfterTurn) return;
-    Fail(item.line, "a " + item.kind + " at " + Number(item.at) + " blocks the turn before it (it reaches " +
-                        Number(kind->clearAfterTurn) + " back): place it at " + Number(kind->clearAfterTurn) +
+    Fail(item.line, "a " + item.kind + " at " + TrackWords::Shown(item.at) +
+                        " blocks the turn before it (it reaches " + TrackWords::Shown(kind->clearAfterTurn) +
+                        " back): place it at " + TrackWords::Shown(kind->clearAfterTurn) +
                         " or later on this segment");
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/resources/JsonDepth.h"
 #include "platform/resources/TemplateSource.h"
 
 namespace {
@@ -99,6 +100,8 @@ LevelKinds LevelKinds::Load(const std::string& file, const std::string& shownFil
     if (!in) throw TemplateSourceError(shownFile + ": cannot be read (the kinds table of the level tracks)");
     std::ostringstream text;
     text << in.rdbuf();
+    if (std::string deep = JsonDepth::Problem(text.str(), shownFile); !deep.empty())
+        throw TemplateSourceError(deep);
     json parsed = json::parse(text.str(), nullptr, false);
     if (parsed.is_discarded()) throw TemplateSourceError(shownFile + ": is not valid JSON");
     return Parse(parsed, shownFile);

@@ -33,4 +33,6 @@ struct TrackLevel {
     std::vector<TrackValue> values;
     std::vector<TrackSegment> segments;
     int lastLine = 0;
+    float length = 0;  // of all segments
+    size_t items = 0;
 };

@@ -1,9 +1,11 @@
 #include "level/TrackParser.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
+#include "level/TrackLimits.h"
 #include "level/TrackWords.h"
 #include "platform/resources/TemplateSource.h"
 
@@ -40,6 +42,13 @@ public:
         segment.line = _line;
         segment.length = Number(words, 1, "the segment's length");
         if (segment.length <= 0) Fail("a segment's length must be above 0, not " + words[1]);
+        if (segment.length > TrackLimits::MaxSegmentLength)
+            Fail("a segment's length is at most " + TrackWords::Shown(TrackLimits::MaxSegmentLength) +
+                 ", not " + words[1]);
+        _level.length += segment.length;
+        if (_level.length > TrackLimits::MaxTrackLength)
+            Fail("the track's segments come to more than " + TrackWords::Shown(TrackLimits::MaxTrackLength) +
+                 " here");
         size_t next = 2;
         if (next < words.size() && words[next] == "turn") {
             if (next + 1 >= words.size()) Fail("'turn' needs a direction: left, right, 上, 下, 左 or 右");
@@ -57,6 +66,8 @@ public:
 
     void Item(const std::vector<std::string>& words) {
         if (_level.segments.empty()) Fail("an item needs a segment above it");
+        if (++_level.items > TrackLimits::MaxItems)
+            Fail("a track has at most " + std::to_string(TrackLimits::MaxItems) + " items; this is one more");
         TrackItem item;
         item.line = _line;
         item.at = Number(words, 1, "the distance after 'at'");
@@ -72,6 +83,11 @@ public:
                 continue;
             }
             *target = Number(words, next + 1, "the value after '" + word + "'");
+            // The lane is held to the road by the compiler, which knows its width.
+            float most = word == "up" ? TrackLimits::MaxUp : TrackLimits::MaxYaw;
+            if (word != "lane" && std::abs(*target) > most)
+                Fail(word + " " + words[next + 1] + " is out of range (-" + TrackWords::Shown(most) + " to " +
+                     TrackWords::Shown(most) + ")");
             next += 2;
         }
         if (next >= words.size()) Fail("the item has no kind (at D [lane X] [up Y] [yaw DEG] KIND ARGS)");
@@ -97,6 +113,10 @@ private:
 TrackLevel TrackParser::Parse(std::string_view text, const std::string& file) {
     TrackLevel level;
     level.file = file;
+    if (text.size() > TrackLimits::MaxFileBytes)
+        TrackWords::Fail(file, 1,
+                         "the file is " + std::to_string(text.size()) + " bytes; a track has at most " +
+                             std::to_string(TrackLimits::MaxFileBytes));
     int line = 0;
     for (size_t start = 0; start <= text.size();) {
         size_t end = text.find('\n', start);

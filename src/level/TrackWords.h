@@ -10,4 +10,6 @@ public:
     // The whole word as a number (no trailing letters); false otherwise.
     static bool ParseFloat(std::string_view word, float& value);
     static bool ParseInt(std::string_view word, int& value);
+    // As a person writes it: 41, 4.5.
+    static std::string Shown(float value);
 };

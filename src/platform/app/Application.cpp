@@ -136,6 +136,7 @@ int Application::Run(const AutomationScript* script) {
         while (RunFrame()) {
         }
     }
+    if (!_sceneError.empty()) exitCode = Complain(ExitFailed, _sceneError);
     Log::Info(Log::Str("run over after ", _framesRun, " frames",
                        detail::StopSignals::Requested() ? " (stop signal)" : ""));
     if (!_settings.screenshotPath.empty() && !SaveScreenshot(Hooks(), _settings.screenshotPath, error))
@@ -153,7 +154,7 @@ void Application::RetryStore() {
 }
 
 bool Application::RunFrame() {
-    if (detail::StopSignals::Requested() || _frontendClosed) return false;
+    if (detail::StopSignals::Requested() || _frontendClosed || !_sceneError.empty()) return false;
     if (_frameLimit && _framesRun >= *_frameLimit) return false;
     if (_secondsLimit && _engine->GetClock().UnscaledTime() >= *_secondsLimit - RealTimeTolerance)
         return false;
@@ -163,6 +164,10 @@ bool Application::RunFrame() {
     RetryStore();
     ++_framesRun;
     _frontendClosed = !_frontend->EndFrame();
+    if (const std::string& failed = _engine->FailedScene(); !failed.empty()) {
+        _sceneError = "the scene " + failed + " could not be built: " + Resources::LastError();
+        return false;
+    }
     return true;
 }
 

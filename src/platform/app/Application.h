@@ -70,4 +70,5 @@ private:
     long long _framesRun = 0;
     double _nextStoreRetry = 0;
     bool _frontendClosed = false;
+    std::string _sceneError;  // a scene load that failed during the run ends it
 };

@@ -74,14 +74,17 @@ void Engine::Frame(float dt) {
 bool Engine::LoadSceneNow(const std::string& name) {
     if (!_sceneLoader) {
         Log::Error("LoadScene(" + name + "): no scene loader is set");
+        _failedScene = name;
         return false;
     }
     _scene->DestroyNonPersistent();
     _scene->SetName(name);
     if (!_sceneLoader(*_scene, name)) {
         Log::Error("LoadScene(" + name + "): the scene could not be built");
+        _failedScene = name;
         return false;
     }
+    _failedScene.clear();
     Log::Info("scene " + name + " loaded");
     return true;
 }

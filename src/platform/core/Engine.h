@@ -59,6 +59,9 @@ public:
     void LoadScene(const std::string& name) { _pendingScene = name; }
     // Right now; only outside a frame (start-up, tests). False (logged) when it cannot be built.
     bool LoadSceneNow(const std::string& name);
+    // The scene the last LoadScene could not build, "" while every load worked: a game left
+    // in the scene before a failed load is stuck there, and the application ends the run.
+    const std::string& FailedScene() const { return _failedScene; }
     bool InFrame() const { return _inFrame; }
 
 private:
@@ -73,6 +76,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     SceneLoader _sceneLoader;
     std::string _pendingScene;
+    std::string _failedScene;
     bool _inFrame = false;
     Engine* _previous = nullptr;
     static inline Engine* _current = nullptr;

@@ -36,6 +36,10 @@ int Clock::BeginFrame(float dt) {
     double owed = std::floor(_accumulator / _fixedDeltaTime + StepTolerance);
     if (owed <= 0) return 0;
     _accumulator -= owed * _fixedDeltaTime;  // the dropped excess goes too
+    // At a huge time scale the product above rounds by more than a step either way; what
+    // is left is less than a step in any case, or the game would owe (or be owed) hours
+    // of steps once the scale comes back.
+    if (!(_accumulator >= 0 && _accumulator < _fixedDeltaTime)) _accumulator = 0;
     return int(std::min(owed, double(MaxFixedStepsPerFrame)));
 }
 

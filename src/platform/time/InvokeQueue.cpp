@@ -162,9 +162,13 @@ void InvokeQueue::Reschedule(uint32_t slot, double now) {
         entry.runsThisTick = 0;
     }
     entry.due += entry.repeatRate;
-    if (++entry.runsThisTick >= MaxCatchUpRuns && entry.due <= now + detail::TimerHeap::Tolerance) {
-        double missed = std::floor((now + detail::TimerHeap::Tolerance - entry.due) / entry.repeatRate) + 1;
+    double dueNow = now + detail::TimerHeap::Tolerance;
+    if (++entry.runsThisTick >= MaxCatchUpRuns && entry.due <= dueNow) {
+        double missed = std::floor((dueNow - entry.due) / entry.repeatRate) + 1;
         entry.due += missed * entry.repeatRate;
+        // Far out in game time a short period is lost in the rounding (1e20 + 0.1 is 1e20),
+        // and the call would stay due for ever: it waits for the next tick instead.
+        if (entry.due <= dueNow) entry.due = std::nextafter(dueNow, HUGE_VAL);
     }
     Queue(slot);
 }

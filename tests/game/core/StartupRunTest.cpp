@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -81,4 +82,34 @@ TEST(StartupRun, AFreshLaunchReachesTheHomeScreenOfLevelOneWithTheDefaultsStored
             EXPECT_EQ(store->GetInt(d.key), d.value) << d.key;
         }
     }
+}
+
+// The start-up scene hands over to Main; a Main that cannot be built must not leave the game
+// standing in the start-up scene with a clean exit.
+TEST(StartupRun, AMainSceneThatCannotBeBuiltEndsTheRunWithExit1NamingIt) {
+    namespace fs = std::filesystem;
+    RunFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    // The real assets, linked entry by entry, but for a Main scene with a field of the wrong kind.
+    fs::path real = fs::path(VELKARN_SOURCE_DIR) / "assets";
+    fs::path assets = fs::path(folder.path) / "assets";
+    fs::create_directories(assets / "Scenes");
+    for (const fs::directory_entry& entry : fs::directory_iterator(real))
+        if (entry.path().filename() != "Scenes")
+            fs::create_symlink(entry.path(), assets / entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(real / "Scenes"))
+        if (entry.path().filename() != "Main.json")
+            fs::create_symlink(entry.path(), assets / "Scenes" / entry.path().filename());
+    std::ofstream(assets / "Scenes" / "Main.json") << R"({"name": "Main", "objects": [{"name": 7}]})";
+
+    std::string out = folder.path + "/out.txt";
+    std::string command = "VELKARN_ASSETS=" + Quoted(assets.string()) + " timeout 120 " +
+                          Quoted(VELKARN_BINARY) + " --headless --seconds 10 --data-dir " +
+                          Quoted(folder.path + "/data") + " > /dev/null 2> " + Quoted(out);
+    int status = std::system(command.c_str());
+    std::string said = ReadFile(out);
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    EXPECT_NE(said.find("velkarn: the scene Main could not be built: "), std::string::npos) << said;
+    EXPECT_NE(said.find("Main.json: objects[0].name: expected a string, got 7"), std::string::npos) << said;
 }

@@ -7,6 +7,7 @@
 #include "platform/app/ScratchFolder.h"
 #include "platform/app/VelkarnProcess.h"
 #include "platform/app/detail/FrameCount.h"
+#include "platform/log/Log.h"
 
 using apptest::RunResult;
 using apptest::RunVelkarn;
@@ -116,25 +117,26 @@ TEST(AutomationScript, BadLineExitsWithFileAndLine) {
     const Case cases[] = {
         {"jump 3", "unknown command \"jump\""},
         {"wait", "wait: expected \"wait SECONDS\""},
-        {"wait soon", "wait: expected a number of seconds (0 or more), got \"soon\""},
-        {"wait -1", "wait: expected a number of seconds (0 or more), got \"-1\""},
+        {"wait soon", "wait: expected a number of seconds from 0 to 86400, got \"soon\""},
+        {"wait 1e308", "wait: expected a number of seconds from 0 to 86400, got \"1e308\""},
         {"frames 0", "frames: expected a whole number above 0, got \"0\""},
         {"frames 1.5", "frames: expected a whole number above 0, got \"1.5\""},
-        {"drag 10 up 0.5", "drag: expected a number for DY, got \"up\""},
+        {"drag 10 up 0.5", "drag: expected a number for DY (-100000 to 100000), got \"up\""},
         {"drag 10 20", "drag: expected \"drag DX DY SECONDS\""},
         {"key", "key: expected \"key NAME\""},
+        {"key NoSuchKey", "key: expected a key name (A to Z, 0 to 9, F1 to F12, Space"},
         {"store bool flag 1", "store: expected int, float or string, got \"bool\""},
         {"store int gold lots",
          "store: expected a whole number from -2147483648 to 2147483647, got \"lots\""},
         {"store int gold 3000000000",
          "store: expected a whole number from -2147483648 to 2147483647, got \"3000000000\""},
         {"store int gold", "store: expected one value after the key, got \"\""},
-        {"store float speed fast", "store: expected a number, got \"fast\""},
+        {"store float speed fast", "store: expected a number a float holds, got \"fast\""},
         {"store string", "store: expected a key after string"},
         {"network maybe", "network: expected on or off, got \"maybe\""},
         {"clock 3600", "clock: expected +SECONDS"},
         {"clock +-5", "clock: expected +SECONDS"},
-        {"timescale -1", "timescale: expected a time scale of 0 or more, got \"-1\""},
+        {"timescale 1e20", "timescale: expected a time scale from 0 to 100, got \"1e20\""},
         {"quit now", "quit: expected \"quit\""},
         {"dump", "dump: expected \"dump FILE\""},
     };
@@ -148,6 +150,70 @@ TEST(AutomationScript, BadLineExitsWithFileAndLine) {
         EXPECT_FALSE(std::filesystem::exists(scratch / "data"))
             << "the script is checked before anything runs";
     }
+}
+
+// Values past the bounds a human script needs, and the words around them; read by the
+// parser alone (the binary's handling of a bad line is shown above).
+TEST(AutomationScript, ValuesAreBoundedAndCommentsMayTrailALine) {
+    struct Case {
+        std::string line;
+        std::string error;  // "" when the line is good
+    };
+    const Case cases[] = {
+        {"wait 86400", ""},
+        {"wait 86400.5", "wait: expected a number of seconds from 0 to 86400, got \"86400.5\""},
+        {"wait -1", "wait: expected a number of seconds from 0 to 86400, got \"-1\""},
+        {"drag 1e308 0 1", "drag: expected a number for DX (-100000 to 100000), got \"1e308\""},
+        {"drag 0 0 1e9", "drag: expected a number of seconds from 0 to 86400, got \"1e9\""},
+        {"timescale 100", ""},
+        {"timescale 100.01", "timescale: expected a time scale from 0 to 100, got \"100.01\""},
+        {"timescale -1", "timescale: expected a time scale from 0 to 100, got \"-1\""},
+        {"clock +315360000", ""},
+        {"clock +1e308", "clock: expected +SECONDS up to +315360000"},
+        {"store float speed 1e39", "store: expected a number a float holds, got \"1e39\""},
+        {"key space", ""},
+        {"key F12", ""},
+        {"key f3", ""},
+        {"key PageDown", ""},
+        {"key q", ""},
+        {"key F13", "key: expected a key name"},
+        {"key F0", "key: expected a key name"},
+        {"key Spacebar", "key: expected a key name"},
+        {"wait 1 # the intro", ""},
+        {"frames 2\t# tab before it", ""},
+        {"timescale 3 #fast", ""},
+        {"key Space # start", ""},
+        {"wait 1 2 # too many", "wait: expected \"wait SECONDS\""},
+        {"click Level#2", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errors;
+        std::optional<AutomationScript> script = AutomationScript::Parse(c.line + "\n", "s.txt", errors);
+        if (c.error.empty()) {
+            EXPECT_TRUE(script && script->CommandCount() == 1)
+                << c.line << ": " << ::testing::PrintToString(errors);
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.line;
+        EXPECT_EQ(errors[0].rfind("s.txt:1: " + c.error, 0), 0u) << errors[0];
+    }
+}
+
+TEST(AutomationScript, ATrailingCommentLeavesTheTextBeforeIt) {
+    FakeHost host;
+    host.hooks.click = [&](const std::string& name, std::string&) {
+        host.calls.push_back("click " + name);
+        return true;
+    };
+    std::optional<AutomationScript> script =
+        ParseOrFail("click Play Button   # the big one\nlog Level#2 # done\n");
+    ASSERT_TRUE(script);
+    LogCapture captured;
+    std::string error;
+    EXPECT_EQ(script->Run(host, error), ScriptEnd::Finished) << error;
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"click Play Button"}));
+    EXPECT_NE(captured.Text().find("Level#2"), std::string::npos) << captured.Text();
+    EXPECT_EQ(captured.Text().find("done"), std::string::npos) << captured.Text();
 }
 
 TEST(AutomationScript, ReportsEveryBadLineAtOnce) {

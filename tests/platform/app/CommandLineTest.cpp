@@ -46,6 +46,7 @@ TEST(CommandLine, BadArgumentsExitWithUsageErrorNamingTheOption) {
         {{"--app-id", ""}, "--app-id"},
         {{"--script", "/no/such/folder/script.txt"}, "--script"},
         {{"--scene", "NoSuchScene"}, "NoSuchScene"},
+        {{"--plan-host", "plans.test"}, "--plan-host"},
         {{"stray"}, "stray"},
     };
     for (const Case& c : cases) {
@@ -105,6 +106,39 @@ TEST(CommandLine, ScreenshotNeedsARenderer) {
     EXPECT_NE(run.err.find("window back end"), std::string::npos) << run.err;
 }
 
+// The plan host must be a URL the HTTP client fetches, with the plan's path added to it.
+TEST(CommandLine, PlanHostIsAnHttpUrlThePlanPathCanFollow) {
+    struct Case {
+        std::string url;
+        std::string error;  // "" when taken
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8080", ""},
+        {"http://plans.test/base/", ""},
+        {"http://[::1]:9000", ""},
+        {"plans.test", "--plan-host: bad URL \"plans.test\": it does not start with http://"},
+        {"https://plans.test", "--plan-host: https is not supported"},
+        {"ftp://plans.test", "--plan-host: bad URL \"ftp://plans.test\""},
+        {"http://", "--plan-host: bad URL \"http://\""},
+        {"http://plans.test:99999", "--plan-host: bad URL \"http://plans.test:99999\""},
+        {"http://pl ans.test", "--plan-host: bad URL"},
+        {"http://plans.test/?id=3",
+         "--plan-host: expected http://HOST[:PORT][/PATH] without ?query or #fragment"},
+        {"http://plans.test#top",
+         "--plan-host: expected http://HOST[:PORT][/PATH] without ?query or #fragment"},
+        {"", "--plan-host: expected a URL"},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = ParseLine({"--headless", "--plan-host", c.url});
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(line.ShouldRun(), c.error.empty()) << line.Errors();
+        if (c.error.empty())
+            EXPECT_EQ(line.Settings().planHost, c.url);
+        else
+            EXPECT_NE(line.Errors().find("velkarn: " + c.error), std::string::npos) << line.Errors();
+    }
+}
+
 TEST(CommandLine, LanguageComesFromTheLocaleUnlessGiven) {
     struct Case {
         std::map<std::string, std::string> env;
@@ -152,7 +186,7 @@ TEST(CommandLine, ValuesReachTheSettings) {
                                   "--app-id",
                                   "demo",
                                   "--plan-host",
-                                  "https://plans.test",
+                                  "http://plans.test",
                                   "--host",
                                   "fail",
                                   "--autoplay"});
@@ -171,7 +205,7 @@ TEST(CommandLine, ValuesReachTheSettings) {
     ASSERT_TRUE(s.now.has_value());
     EXPECT_EQ(detail::FormatLocalTime(*s.now), "2026-12-23T10:00:00.000");
     EXPECT_EQ(s.appId, "demo");
-    EXPECT_EQ(s.planHost, "https://plans.test");
+    EXPECT_EQ(s.planHost, "http://plans.test");
     EXPECT_EQ(s.host, "fail");
     EXPECT_TRUE(s.autoplay);
 }

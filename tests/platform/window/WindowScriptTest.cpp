@@ -102,6 +102,6 @@ TEST_F(WindowScript, KeysTheWindowDoesNotHandleReachTheGameAsBefore) {
     EXPECT_TRUE(Input::GetKeyDown("Space")) << "down in the frame after the line";
     Play("frames 1\n");
     EXPECT_FALSE(Input::GetKey("Space")) << "and up in the next";
-    Play("key Jump\nframes 1\n");
-    EXPECT_TRUE(Input::GetKeyDown("Jump")) << "a name SDL does not know still reaches the game";
+    Play("key q\nframes 1\n");
+    EXPECT_TRUE(Input::GetKeyDown("Q")) << "a letter reaches the game by SDL's name for it, in any case";
 }

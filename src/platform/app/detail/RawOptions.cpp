@@ -10,6 +10,7 @@
 #include "platform/app/DataFolder.h"
 #include "platform/app/detail/LocalTime.h"
 #include "platform/app/detail/Numbers.h"
+#include "platform/net/detail/HttpUrl.h"
 
 namespace detail {
 
@@ -123,6 +124,19 @@ void ReadScene(OptionReader& read, AppSettings& settings, const Environment& env
                      (known.empty() ? " (it has no scenes)" : " (the scenes there: " + known + ")"));
 }
 
+// The plan's path is added to the host, so a query or a fragment would end up in the middle
+// of the address; anything the HTTP client cannot fetch would fail only in the log.
+void ReadPlanHost(OptionReader& read, AppSettings& settings, std::vector<std::string>& errors) {
+    read.Text("--plan-host", settings.planHost, "a URL");
+    if (settings.planHost.empty()) return;
+    std::string why;
+    if (!ParseHttpUrl(settings.planHost, why))
+        errors.push_back("--plan-host: " + why);
+    else if (settings.planHost.find_first_of("?#") != std::string::npos)
+        errors.push_back("--plan-host: expected http://HOST[:PORT][/PATH] without ?query or #fragment, got " +
+                         Quote(settings.planHost));
+}
+
 }  // namespace
 
 std::string LanguageFromEnvironment(const Environment& environment) {
@@ -150,7 +164,7 @@ AppSettings ToSettings(const RawOptions& raw, const Environment& environment,
     ReadNow(read, settings);
     read.Text("--app-id", settings.appId, "an application id");
     read.Text("--screenshot", settings.screenshotPath, "a file name");
-    read.Text("--plan-host", settings.planHost, "a URL");
+    ReadPlanHost(read, settings, errors);
     read.Choice("--host", settings.host, {"desktop", "success", "fail", "never"},
                 "desktop, success, fail or never");
     ReadScene(read, settings, environment, errors);

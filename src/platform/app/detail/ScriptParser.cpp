@@ -1,8 +1,10 @@
 #include "platform/app/detail/ScriptParser.h"
 
+#include <cfloat>
 #include <climits>
 #include <vector>
 
+#include "platform/app/detail/KeyNames.h"
 #include "platform/app/detail/Numbers.h"
 
 namespace detail {
@@ -11,6 +13,21 @@ namespace {
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
+}
+
+// A script waits, drags and moves the clock by human amounts; far beyond them a run would
+// never end (`wait 1e308`) or the game's time would lose its precision (`timescale 1e20`).
+constexpr double MaxSeconds = 86400;           // a day
+constexpr double MaxClockStep = 3650 * 86400;  // ten years
+constexpr double MaxTimeScale = 100;
+constexpr double MaxDragPixels = 100000;
+
+// A '#' that starts a word begins a comment, so "wait 1  # the intro" is a wait; a '#'
+// inside a word ("click Level#2") is kept.
+std::string_view WithoutComment(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -51,21 +68,16 @@ bool Expect(bool ok, const std::string& expected, std::string_view got, std::str
     return ok;
 }
 
-bool ReadNumber(std::string_view word, double low, const std::string& expected, double& out,
+bool ReadNumber(std::string_view word, double low, double high, const std::string& expected, double& out,
                 std::string& error) {
     std::optional<double> value = ParseDecimal(word);
     if (value) out = *value;
-    return Expect(value && *value >= low, expected, word, error);
-}
-
-bool ReadAnyNumber(std::string_view word, const std::string& expected, double& out, std::string& error) {
-    std::optional<double> value = ParseDecimal(word);
-    if (value) out = *value;
-    return Expect(value.has_value(), expected, word, error);
+    return Expect(value && *value >= low && *value <= high, expected, word, error);
 }
 
 bool ParseWait(const LineWords& words, ScriptCommand& command, std::string& error) {
-    return ReadNumber(words[1], 0, "a number of seconds (0 or more)", command.numbers[0], error);
+    return ReadNumber(words[1], 0, MaxSeconds, "a number of seconds from 0 to 86400", command.numbers[0],
+                      error);
 }
 
 bool ParseFrames(const LineWords& words, ScriptCommand& command, std::string& error) {
@@ -80,14 +92,17 @@ bool ParseClick(const LineWords& words, ScriptCommand& command, std::string&) {
 }
 
 bool ParseDrag(const LineWords& words, ScriptCommand& command, std::string& error) {
-    return ReadAnyNumber(words[1], "a number for DX", command.numbers[0], error) &&
-           ReadAnyNumber(words[2], "a number for DY", command.numbers[1], error) &&
-           ReadNumber(words[3], 0, "a number of seconds (0 or more)", command.numbers[2], error);
+    return ReadNumber(words[1], -MaxDragPixels, MaxDragPixels, "a number for DX (-100000 to 100000)",
+                      command.numbers[0], error) &&
+           ReadNumber(words[2], -MaxDragPixels, MaxDragPixels, "a number for DY (-100000 to 100000)",
+                      command.numbers[1], error) &&
+           ReadNumber(words[3], 0, MaxSeconds, "a number of seconds from 0 to 86400", command.numbers[2],
+                      error);
 }
 
-bool ParseKey(const LineWords& words, ScriptCommand& command, std::string&) {
+bool ParseKey(const LineWords& words, ScriptCommand& command, std::string& error) {
     command.text = words[1];
-    return true;
+    return Expect(IsKeyName(words[1]), "a key name (" + KeyNameList() + ")", words[1], error);
 }
 
 bool ParseStoreValue(const LineWords& words, ScriptCommand& command, std::string& error) {
@@ -97,7 +112,7 @@ bool ParseStoreValue(const LineWords& words, ScriptCommand& command, std::string
     }
     if (!Expect(words.Count() == 4, "one value after the key", words.RestFrom(3), error)) return false;
     if (command.op == ScriptOp::StoreFloat)
-        return ReadAnyNumber(words[3], "a number", command.numbers[0], error);
+        return ReadNumber(words[3], -FLT_MAX, FLT_MAX, "a number a float holds", command.numbers[0], error);
     std::optional<long long> value = ParseWhole(words[3]);
     if (value) command.whole = *value;
     return Expect(value && *value >= INT_MIN && *value <= INT_MAX,
@@ -137,11 +152,12 @@ bool ParseClock(const LineWords& words, ScriptCommand& command, std::string& err
     bool plus = !word.empty() && word.front() == '+';
     std::optional<double> value = plus ? ParseDecimal(word.substr(1)) : std::nullopt;
     if (value) command.numbers[0] = *value;
-    return Expect(value && *value >= 0, "+SECONDS, like +3600 (the clock only moves forward)", word, error);
+    return Expect(value && *value >= 0 && *value <= MaxClockStep,
+                  "+SECONDS up to +315360000, like +3600 (the clock only moves forward)", word, error);
 }
 
 bool ParseTimeScale(const LineWords& words, ScriptCommand& command, std::string& error) {
-    return ReadNumber(words[1], 0, "a time scale of 0 or more", command.numbers[0], error);
+    return ReadNumber(words[1], 0, MaxTimeScale, "a time scale from 0 to 100", command.numbers[0], error);
 }
 
 bool ParseQuit(const LineWords&, ScriptCommand&, std::string&) {
@@ -192,7 +208,7 @@ std::string CommandNames() {
 
 bool ParseScriptLine(std::string_view line, std::optional<ScriptCommand>& command, std::string& error) {
     command.reset();
-    line = Trim(line);
+    line = Trim(WithoutComment(line));
     if (line.empty() || line.front() == '#') return true;
     LineWords words(line);
     const CommandRule* rule = FindCommand(words[0]);

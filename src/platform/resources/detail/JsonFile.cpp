@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/resources/JsonDepth.h"
 #include "platform/resources/detail/LoadError.h"
 
 namespace detail {
@@ -39,6 +40,7 @@ nlohmann::json ReadJsonFile(const std::string& file) {
     std::ostringstream buffer;
     buffer << in.rdbuf();
     std::string text = buffer.str();
+    if (std::string deep = JsonDepth::Problem(text, file); !deep.empty()) throw LoadError(deep);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {

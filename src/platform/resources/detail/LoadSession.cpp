@@ -72,6 +72,12 @@ void LoadSession::Commit() {
 }
 
 void LoadSession::Parse(const std::string& path, Entry& entry, const std::string& located) {
+    // Each nested instance is parsed inside the one that copies it, so a long chain would
+    // run the stack out.
+    if (_includeChain.size() >= MaxInstanceDepth)
+        throw LoadError(Within(located, "template instances nest more than " +
+                                            std::to_string(MaxInstanceDepth) + " deep (" +
+                                            _includeChain.front() + " -> ... -> " + path + ")"));
     entry.state = State::Parsing;
     _includeChain.push_back(path);
     try {

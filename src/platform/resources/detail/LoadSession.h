@@ -19,6 +19,9 @@ namespace detail {
 // to exist, so they are parsed afterwards and may point back at a template in progress.
 class LoadSession {
 public:
+    // Real templates nest instances a few deep.
+    static constexpr size_t MaxInstanceDepth = 32;
+
     explicit LoadSession(ResourceCache& cache) : _cache(cache) {}
 
     // A template ready to be copied from, parsed now if need be. `located` says where

@@ -10,8 +10,10 @@
 namespace detail {
 
 void RefResolver::ResolveAll(int base, const std::string& scope) {
+    if (_pending.empty()) return;
+    PathIndex index(_recipe);
     for (const Pending& ref : _pending) {
-        int node = FindPath(_recipe, base, ref.path);
+        int node = index.Find(base, ref.path);
         if (node < 0) FailAt(_file, ref.where, "ref " + ShownPath(ref.path) + " not found " + scope);
         RefTarget target{node, Slot(ref, node), {}};
         auto& fields = _recipe.nodes[ref.node].components[ref.component].fields;

@@ -42,7 +42,10 @@ TemplateParser::TemplateParser(LoadSession& session, std::string file, std::stri
       _file(std::move(file)),
       _path(path),
       _lines(lines),
-      _refs(_recipe, session.Cache(), _file) {}
+      _refs(_recipe, session.Cache(), _file) {
+    if (_lines)
+        for (const auto& [location, line] : *_lines) _lineOf[location] = line;  // a later line wins
+}
 
 Recipe TemplateParser::ParseTemplate(const json& root) {
     ParseNode(root, -1, "", false);
@@ -327,18 +330,15 @@ void TemplateParser::Fail(const std::string& where, const std::string& message) 
     FailAt(Located(where), where, message);
 }
 
+// The longest location that `where` starts with, whole step by whole step: a look-up per
+// '.' or '[' of `where`, never a walk through every line of a large generated template.
 std::string TemplateParser::Located(const std::string& where) const {
     if (!_lines) return _file;
-    size_t bestLength = 0;
     int line = 0;
-    for (const auto& [location, at] : *_lines) {
-        bool inside = location.empty() || (where.starts_with(location) &&
-                                           (where.size() == location.size() ||
-                                            where[location.size()] == '.' || where[location.size()] == '['));
-        if (inside && location.size() >= bestLength) {
-            bestLength = location.size();
-            line = at;
-        }
+    for (size_t end = where.size() + 1; end-- > 0 && line == 0;) {
+        if (end > 0 && end < where.size() && where[end] != '.' && where[end] != '[') continue;
+        if (auto found = _lineOf.find(std::string_view(where).substr(0, end)); found != _lineOf.end())
+            line = found->second;
     }
     return line > 0 ? _file + ":" + std::to_string(line) : _file;
 }

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/resources/detail/ComponentSchema.h"
@@ -63,6 +64,7 @@ private:
     std::string _file;
     std::string _path;
     const SourceLines* _lines;
+    std::unordered_map<std::string_view, int> _lineOf;  // keys point into *_lines
     Recipe _recipe;
     RefResolver _refs;
 };
