@@ -8,6 +8,7 @@
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
+#include "core/Saturating.h"
 #include "core/UIManger.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -170,7 +171,7 @@ void BattlePanel::CancelCoins() {
 void BattlePanel::PayoutDone() {
     _paying = false;
     _coins.clear();
-    PlayeData::SetGold(PlayeData::GetGold() + GoldNum, 2);
+    PlayeData::SetGold(Saturating::Add(PlayeData::GetGold(), GoldNum), 2);
     if (Text* gold = GoldText.Get()) gold->text = std::to_string(PlayeData::GetGold());
     GetGameObject().SetActive(false);
     if (GameManger* game = GameManger::Instance()) game->IsWin = true;

@@ -9,6 +9,7 @@
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
+#include "core/Saturating.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -71,7 +72,7 @@ void WinPanel::AdvanceLevel() {
                            " stays stored"));
         return;
     }
-    PlayeData::SetLevel(PlayeData::GetLevel() + 1);
+    PlayeData::SetLevel(Saturating::Add(PlayeData::GetLevel(), 1));
     _advancedFor = won;
 }
 
@@ -84,7 +85,7 @@ void WinPanel::Update() {
 }
 
 void WinPanel::RefreshReward() {
-    AdsRewardGoldNum = static_cast<int>(AdsRewardMultiple * static_cast<float>(GoldNum));
+    AdsRewardGoldNum = Saturating::FromFloat(AdsRewardMultiple * static_cast<float>(GoldNum));
     SetText(AdsRewardGold, std::to_string(AdsRewardGoldNum));
 }
 
@@ -229,7 +230,7 @@ void WinPanel::OnAdscallback() {
     }
     IsPointerArrow = true;
     ResetCamera();
-    PlayeData::SetGold(PlayeData::GetGold() + AdsRewardGoldNum, 0);
+    PlayeData::SetGold(Saturating::Add(PlayeData::GetGold(), AdsRewardGoldNum), 0);
     Leave();
 }
 
@@ -254,7 +255,7 @@ void WinPanel::ReturnFlow() {
 
 void WinPanel::OnShareBut() {
     Log::Info("分享奖励");
-    PlayeData::SetGold(PlayeData::GetGold() + ShareGold, 0);
+    PlayeData::SetGold(Saturating::Add(PlayeData::GetGold(), ShareGold), 0);
     PlayButton();
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/store/StoreValue.h"
 #include "platform/store/detail/StoreConnection.h"
 #include "platform/store/detail/StoreQuarantine.h"
 
@@ -137,6 +138,14 @@ float Store::GetFloat(std::string_view key, float defaultValue) const {
 std::string Store::GetString(std::string_view key, std::string_view defaultValue) const {
     auto entry = Find(_connection.get(), key);
     return entry && entry->kind == StoreKind::String ? entry->text : std::string(defaultValue);
+}
+
+std::optional<StoreValue> Store::Read(std::string_view key) const {
+    if (!_connection) return std::nullopt;
+    std::string error;
+    auto value = _connection->Read(key, error);
+    if (!error.empty()) Log::Error(Log::Str("store: could not read \"", key, "\": ", error, "; using the default"));
+    return value;
 }
 
 bool Store::HasKey(std::string_view key) const {
