@@ -38,12 +38,6 @@ bool SameWordIgnoringCase(const std::string& text, const std::string& word) {
 std::string BoolKey(const std::string& key) {
     return key + "Bool";
 }
-std::string CountKey(const std::string& key) {
-    return key + "IntArray";
-}
-std::string ElementKey(const std::string& key, size_t index) {
-    return key + "IntArray" + std::to_string(index);
-}
 
 constexpr StoredValue::IntRange AnyInt{INT_MIN, INT_MAX, 0};
 
@@ -82,13 +76,21 @@ int GameDataManager::GetInt(const std::string& key) {
 }
 
 void GameDataManager::SetIntArray(const std::string& key, const std::vector<int>& value) {
-    for (size_t i = 0; i < value.size(); ++i) SetInt(ElementKey(key, i), value[i]);
-    SetInt(CountKey(key), static_cast<int>(value.size()));
+    for (size_t i = 0; i < value.size(); ++i) SetInt(ArrayElementKey(key, i), value[i]);
+    SetInt(ArrayCountKey(key), static_cast<int>(value.size()));
 }
 
 std::vector<int> GameDataManager::GetIntArray(const std::string& key) {
     // A negative count can only come from a damaged store; it reads as never written.
     return StoredValue::IntArray(key, LongestArray, AnyInt, {0});
+}
+
+std::string GameDataManager::ArrayCountKey(const std::string& key) {
+    return key + "IntArray";
+}
+
+std::string GameDataManager::ArrayElementKey(const std::string& key, size_t index) {
+    return key + "IntArray" + std::to_string(index);
 }
 
 std::optional<StoreValue> GameDataManager::Read(const std::string& key) {

@@ -32,6 +32,8 @@ public:
     static void SetIntArray(const std::string& key, const std::vector<int>& value);
     static std::vector<int> GetIntArray(const std::string& key);
 
+    static std::string ArrayCountKey(const std::string& key);                  // K + "IntArray"
+    static std::string ArrayElementKey(const std::string& key, size_t index);  // K + "IntArray" + i
     // The value under `key` as it lies; none when absent or without a store.
     static std::optional<StoreValue> Read(const std::string& key);
 };

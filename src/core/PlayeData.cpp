@@ -1,7 +1,7 @@
 #include "core/PlayeData.h"
 
-#include "core/AudioManager.h"
 #include <climits>
+#include "core/AudioManager.h"
 
 #include "core/GameDataManager.h"
 #include "core/StoredValue.h"

@@ -19,13 +19,6 @@ struct Reported {
     std::set<std::string> lines;
 };
 
-std::string CountKey(const std::string& key) {
-    return key + "IntArray";
-}
-std::string ElementKey(const std::string& key, size_t index) {
-    return key + "IntArray" + std::to_string(index);
-}
-
 }  // namespace
 
 void StoredValue::Report(const std::string& key, const std::string& stored, const std::string& readAs,
@@ -93,14 +86,16 @@ std::string StoredValue::Text(const std::string& key, size_t longest) {
     if (!value) return {};
     std::optional<std::string> text = value->ToText();
     if (!text) {
-        Report(key, value->Describe(), "\"\"", "it is no text; it stays in the store until new progress replaces it");
+        Report(key, value->Describe(), "\"\"",
+               "it is no text; it stays in the store until new progress replaces it");
         return {};
     }
     if (text->size() > longest) {
         Report(key, value->Describe(), "\"\"", Log::Str("longer than ", longest, " bytes"));
         return {};
     }
-    if (!value->Holds(StoreKind::String)) Report(key, value->Describe(), "\"" + *text + "\"", "stored as another kind");
+    if (!value->Holds(StoreKind::String))
+        Report(key, value->Describe(), "\"" + *text + "\"", "stored as another kind");
     return *text;
 }
 
@@ -108,11 +103,12 @@ std::vector<int> StoredValue::IntArray(const std::string& key, size_t longest, I
                                        const std::vector<int>& unreadable) {
     // A count that is no number reads as the array the game starts with, so the
     // first-launch defaults (written over a one-element array) leave it alone.
-    Reading count = Whole(CountKey(key), 0, static_cast<long long>(longest), "the starting array");
+    Reading count =
+        Whole(GameDataManager::ArrayCountKey(key), 0, static_cast<long long>(longest), "the starting array");
     if (count.found == Found::NoNumber) return unreadable;
     if (count.value == 0) return {0};
     std::vector<int> values(static_cast<size_t>(count.value));
     for (size_t i = 0; i < values.size(); ++i)
-        values[i] = Int(ElementKey(key, i), elements);
+        values[i] = Int(GameDataManager::ArrayElementKey(key, i), elements);
     return values;
 }

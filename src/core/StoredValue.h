@@ -36,7 +36,8 @@ private:
         Found found = Found::Absent;
         long long value = 0;  // a Number, within the range
     };
-    static Reading Whole(const std::string& key, long long low, long long high, const std::string& readAsIfNone);
+    static Reading Whole(const std::string& key, long long low, long long high,
+                         const std::string& readAsIfNone);
     static void Report(const std::string& key, const std::string& stored, const std::string& readAs,
                        const std::string& why);
 };

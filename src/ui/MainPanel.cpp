@@ -212,7 +212,8 @@ void MainPanel::UpgradeRoleLvlCallback() {
 
 void MainPanel::OnUpgradeGoldLvl() {
     PlayButton();
-    Buy(Saturating::Mul(PlayeData::GetAddGoldLvl(), GoldUnitPrice), &MainPanel::UpgradeGoldLvlCallback, GoldVideo);
+    Buy(Saturating::Mul(PlayeData::GetAddGoldLvl(), GoldUnitPrice), &MainPanel::UpgradeGoldLvlCallback,
+        GoldVideo);
 }
 
 void MainPanel::UpgradeGoldLvlCallback() {

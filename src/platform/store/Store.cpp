@@ -61,12 +61,16 @@ Opened OpenFile(const std::string& dataDir) {
 
 // Reads that fail are rare (I/O trouble) and not the caller's fault: said once per
 // read, and the game goes on with its default.
+void NoteReadError(std::string_view key, const std::string& error) {
+    if (!error.empty())
+        Log::Error(Log::Str("store: could not read \"", key, "\": ", error, "; using the default"));
+}
+
 std::optional<StoreEntry> Find(const StoreConnection* connection, std::string_view key) {
     if (!connection) return std::nullopt;
     std::string error;
     auto entry = connection->Find(key, error);
-    if (!error.empty())
-        Log::Error(Log::Str("store: could not read \"", key, "\": ", error, "; using the default"));
+    NoteReadError(key, error);
     return entry;
 }
 
@@ -144,7 +148,7 @@ std::optional<StoreValue> Store::Read(std::string_view key) const {
     if (!_connection) return std::nullopt;
     std::string error;
     auto value = _connection->Read(key, error);
-    if (!error.empty()) Log::Error(Log::Str("store: could not read \"", key, "\": ", error, "; using the default"));
+    NoteReadError(key, error);
     return value;
 }
 

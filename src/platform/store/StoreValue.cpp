@@ -69,7 +69,8 @@ bool StoreValue::Holds(StoreKind wanted) const {
 std::optional<long long> StoreValue::ToWhole() const {
     switch (type) {
         case Type::Integer: return integer;
-        case Type::Real: return std::isfinite(real) ? std::optional<long long>(TowardZero(real)) : std::nullopt;
+        case Type::Real:
+            return std::isfinite(real) ? std::optional<long long>(TowardZero(real)) : std::nullopt;
         case Type::Text: return ParseWhole(bytes);
         case Type::Null:
         case Type::Blob: return std::nullopt;

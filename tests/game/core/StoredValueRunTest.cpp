@@ -56,18 +56,21 @@ struct PlayedRun {
     std::string log;
 };
 
-// The real game over a store of `rows` made with the sqlite3 shell, the bot at the controls for 15 s of game time.
+// The real game over a store of `rows` made with the sqlite3 shell, the bot at the controls for 15 s of game
+// time.
 PlayedRun Play(const RunFolder& folder, const std::vector<Row>& rows) {
     std::string data = folder.path + "/data", db = data + "/progress.db";
     std::filesystem::create_directories(data);
-    std::string sql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value); INSERT INTO prefs VALUES ";
-    for (size_t i = 0; i < rows.size(); ++i) sql += (i ? ", " : "") + StoreRow(rows[i].key, rows[i].kind, rows[i].value);
+    std::string sql =
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value); INSERT INTO prefs VALUES ";
+    for (size_t i = 0; i < rows.size(); ++i)
+        sql += (i ? ", " : "") + StoreRow(rows[i].key, rows[i].kind, rows[i].value);
     EXPECT_EQ(StoreShell(db, sql + ";"), "");
     std::string launch = "env -u VELKARN_ASSETS timeout 300 '" + std::string(VELKARN_BINARY) +
                          "' --headless --data-dir '" + data + "' ";
     std::ofstream(folder.path + "/play.txt") << "wait 7\ndump " << folder.path << "/start.json\nwait 8\n";
-    std::string command = launch + "--autoplay --script '" + folder.path + "/play.txt' --dump '" + folder.path +
-                          "/end.json' > '" + folder.path + "/out.txt' 2>&1";
+    std::string command = launch + "--autoplay --script '" + folder.path + "/play.txt' --dump '" +
+                          folder.path + "/end.json' > '" + folder.path + "/out.txt' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(folder.path + "/out.txt");
     return {nlohmann::json::parse(ReadFile(folder.path + "/start.json"), nullptr, false), Stored(db),
             ReadFile(data + "/game.log")};
@@ -100,17 +103,28 @@ void ExpectStartedAndSaid(const PlayedRun& run, const std::vector<Row>& rows, in
 // over, and what the player had is still there.
 TEST(StoredValueRun, WrongKindsAreReadWhereTheyCanBeAndNeverOverwritten) {
     const std::vector<Row> rows = {
-        {"Velkarn_Level", "string", "'3'"},         {"Velkarn_Gold", "float", "500.0"},
-        {"Velkarn_AddRoleLvl", "string", "'4'"},    {"Velkarn_AddGoldLvl", "float", "10.0"},
-        {"Velkarn_AddEliteLvl", "string", "' 3'"},  {"Velkarn_EliteLvel", "float", "2.0"},
-        {"Velkarn_AttackSpeedNum", "string", "'2'"}, {"Velkarn_AttackNum", "int", Blob},
-        {"Velkarn_ChoiceRoleLock", "string", "'2'"}, {"Velkarn_ChoiceArmsLock", "float", "1.0"},
-        {"Velkarn_UnlockingArms", "string", "'25'"}, {"Velkarn_LockArmsSkinId", "int", "NULL"},
-        {"RecommendRoleSkinID", "string", "'x'"},   {"Velkarn_Sonnd", "string", "'0'"},
-        {"Velkarn_Shock", "int", Blob},             {"Velkarn_AdsCountDown", "int", "20261223"},
-        {"Velkarn_Share", "float", "1.0"},          {"Velkarn_Steered", "string", "'1'"},
-        {"Velkarn_RoleSkinIntArray", "string", "'1'"}, {"Velkarn_ArmsLockIntArray", "int", Blob},
-        {"Velkarn_ArmsAdsLockIntArray", "float", "3.0"}, {"Velkarn_RoleLockFragmentIntArray", "int", "NULL"},
+        {"Velkarn_Level", "string", "'3'"},
+        {"Velkarn_Gold", "float", "500.0"},
+        {"Velkarn_AddRoleLvl", "string", "'4'"},
+        {"Velkarn_AddGoldLvl", "float", "10.0"},
+        {"Velkarn_AddEliteLvl", "string", "' 3'"},
+        {"Velkarn_EliteLvel", "float", "2.0"},
+        {"Velkarn_AttackSpeedNum", "string", "'2'"},
+        {"Velkarn_AttackNum", "int", Blob},
+        {"Velkarn_ChoiceRoleLock", "string", "'2'"},
+        {"Velkarn_ChoiceArmsLock", "float", "1.0"},
+        {"Velkarn_UnlockingArms", "string", "'25'"},
+        {"Velkarn_LockArmsSkinId", "int", "NULL"},
+        {"RecommendRoleSkinID", "string", "'x'"},
+        {"Velkarn_Sonnd", "string", "'0'"},
+        {"Velkarn_Shock", "int", Blob},
+        {"Velkarn_AdsCountDown", "int", "20261223"},
+        {"Velkarn_Share", "float", "1.0"},
+        {"Velkarn_Steered", "string", "'1'"},
+        {"Velkarn_RoleSkinIntArray", "string", "'1'"},
+        {"Velkarn_ArmsLockIntArray", "int", Blob},
+        {"Velkarn_ArmsAdsLockIntArray", "float", "3.0"},
+        {"Velkarn_RoleLockFragmentIntArray", "int", "NULL"},
     };
     RunFolder folder;
     ASSERT_FALSE(folder.path.empty());
@@ -118,27 +132,40 @@ TEST(StoredValueRun, WrongKindsAreReadWhereTheyCanBeAndNeverOverwritten) {
     ExpectStartedAndSaid(run, rows, 5);
     EXPECT_EQ(run.start["level"]["number"], 3);
     EXPECT_EQ(run.stored["Velkarn_Level"], "text|3") << "no win yet: the level is as it was";
-    EXPECT_GE(std::atoi(run.stored["Velkarn_Gold"].substr(run.stored["Velkarn_Gold"].find('|') + 1).c_str()), 500);
+    EXPECT_GE(std::atoi(run.stored["Velkarn_Gold"].substr(run.stored["Velkarn_Gold"].find('|') + 1).c_str()),
+              500);
     for (const char* key : {"Velkarn_AttackNum", "Velkarn_Shock", "Velkarn_ArmsLockIntArray"})
         EXPECT_EQ(run.stored[key], "blob|" + std::string("\x0b\xad\xf0\x0d")) << key;
-    EXPECT_EQ(run.stored["Velkarn_RoleLockFragmentIntArray"], "null|") << "no default over what was unreadable";
+    EXPECT_EQ(run.stored["Velkarn_RoleLockFragmentIntArray"], "null|")
+        << "no default over what was unreadable";
 }
 
 // Values far above their tops, and arrays that claim billions of elements: the game caps
 // them as it reads (20 ordinary stickmen and 7 elites), and the saturated gold stays.
 TEST(StoredValueRun, ValuesAboveTheirRangeAndHugeArrayCountsAreCapped) {
     const std::vector<Row> rows = {
-        {"Velkarn_Level", "int", "5000000000"},  {"Velkarn_Gold", "int", Max},
-        {"Velkarn_AddRoleLvl", "int", Max},      {"Velkarn_AddGoldLvl", "int", "5000000000"},
-        {"Velkarn_AddEliteLvl", "int", "10000"}, {"Velkarn_EliteLvel", "int", "10000"},
-        {"Velkarn_AttackSpeedNum", "int", "5000000000"}, {"Velkarn_AttackNum", "int", "5000000000"},
-        {"Velkarn_ChoiceRoleLock", "int", "999"}, {"Velkarn_ChoiceArmsLock", "int", "999"},
-        {"Velkarn_UnlockingArms", "float", "1e9"}, {"Velkarn_LockArmsSkinId", "int", "999"},
-        {"RecommendRoleSkinID", "int", "99"},    {"Velkarn_Sonnd", "int", "7"},
-        {"Velkarn_Shock", "int", "7"},           {"Velkarn_AdsCountDown", "string", "'" + std::string(200, '9') + "'"},
-        {"Velkarn_Share", "int", "5000000000"},  {"Velkarn_Steered", "int", "5"},
-        {"Velkarn_RoleSkinIntArray", "int", Max}, {"Velkarn_ArmsLockIntArray", "int", "10000000"},
-        {"Velkarn_ArmsAdsLockIntArray", "int", Max}, {"Velkarn_RoleLockFragmentIntArray", "int", "10000000"},
+        {"Velkarn_Level", "int", "5000000000"},
+        {"Velkarn_Gold", "int", Max},
+        {"Velkarn_AddRoleLvl", "int", Max},
+        {"Velkarn_AddGoldLvl", "int", "5000000000"},
+        {"Velkarn_AddEliteLvl", "int", "10000"},
+        {"Velkarn_EliteLvel", "int", "10000"},
+        {"Velkarn_AttackSpeedNum", "int", "5000000000"},
+        {"Velkarn_AttackNum", "int", "5000000000"},
+        {"Velkarn_ChoiceRoleLock", "int", "999"},
+        {"Velkarn_ChoiceArmsLock", "int", "999"},
+        {"Velkarn_UnlockingArms", "float", "1e9"},
+        {"Velkarn_LockArmsSkinId", "int", "999"},
+        {"RecommendRoleSkinID", "int", "99"},
+        {"Velkarn_Sonnd", "int", "7"},
+        {"Velkarn_Shock", "int", "7"},
+        {"Velkarn_AdsCountDown", "string", "'" + std::string(200, '9') + "'"},
+        {"Velkarn_Share", "int", "5000000000"},
+        {"Velkarn_Steered", "int", "5"},
+        {"Velkarn_RoleSkinIntArray", "int", Max},
+        {"Velkarn_ArmsLockIntArray", "int", "10000000"},
+        {"Velkarn_ArmsAdsLockIntArray", "int", Max},
+        {"Velkarn_RoleLockFragmentIntArray", "int", "10000000"},
     };
     RunFolder folder;
     ASSERT_FALSE(folder.path.empty());
@@ -146,24 +173,36 @@ TEST(StoredValueRun, ValuesAboveTheirRangeAndHugeArrayCountsAreCapped) {
     ExpectStartedAndSaid(run, rows, 27);
     int level = run.start["level"]["number"];
     EXPECT_TRUE(level >= 5 && level <= 42) << "past the last level a random one plays: " << level;
-    EXPECT_EQ(run.stored["Velkarn_Gold"], "integer|" + Max) << "the most gold there is stays: gold earned on top stops there";
+    EXPECT_EQ(run.stored["Velkarn_Gold"], "integer|" + Max)
+        << "the most gold there is stays: gold earned on top stops there";
 }
 
 // Values below their ranges: the game plays level 1 with one stickman and one elite on
 // the first skin, muted as a non-zero switch says.
 TEST(StoredValueRun, ValuesBelowTheirRangeReadAsTheirLowestSoundValue) {
     const std::vector<Row> rows = {
-        {"Velkarn_Level", "int", "-5"},          {"Velkarn_Gold", "int", Min},
-        {"Velkarn_AddRoleLvl", "int", "-1"},     {"Velkarn_AddGoldLvl", "int", Min},
-        {"Velkarn_AddEliteLvl", "int", "-5"},    {"Velkarn_EliteLvel", "int", "-5"},
-        {"Velkarn_AttackSpeedNum", "int", Min},  {"Velkarn_AttackNum", "int", "-3"},
-        {"Velkarn_ChoiceRoleLock", "int", "-1"}, {"Velkarn_ChoiceArmsLock", "int", "-1"},
-        {"Velkarn_UnlockingArms", "float", "-5.0"}, {"Velkarn_LockArmsSkinId", "int", "-1"},
-        {"RecommendRoleSkinID", "int", "-1"},    {"Velkarn_Sonnd", "int", "-1"},
-        {"Velkarn_Shock", "int", "-1"},          {"Velkarn_AdsCountDown", "string", Blob},
-        {"Velkarn_Share", "int", "-1"},          {"Velkarn_Steered", "int", "-1"},
-        {"Velkarn_RoleSkinIntArray", "int", "-5"}, {"Velkarn_ArmsLockIntArray", "int", Min},
-        {"Velkarn_ArmsAdsLockIntArray", "int", "-1"}, {"Velkarn_RoleLockFragmentIntArray", "int", "-5"},
+        {"Velkarn_Level", "int", "-5"},
+        {"Velkarn_Gold", "int", Min},
+        {"Velkarn_AddRoleLvl", "int", "-1"},
+        {"Velkarn_AddGoldLvl", "int", Min},
+        {"Velkarn_AddEliteLvl", "int", "-5"},
+        {"Velkarn_EliteLvel", "int", "-5"},
+        {"Velkarn_AttackSpeedNum", "int", Min},
+        {"Velkarn_AttackNum", "int", "-3"},
+        {"Velkarn_ChoiceRoleLock", "int", "-1"},
+        {"Velkarn_ChoiceArmsLock", "int", "-1"},
+        {"Velkarn_UnlockingArms", "float", "-5.0"},
+        {"Velkarn_LockArmsSkinId", "int", "-1"},
+        {"RecommendRoleSkinID", "int", "-1"},
+        {"Velkarn_Sonnd", "int", "-1"},
+        {"Velkarn_Shock", "int", "-1"},
+        {"Velkarn_AdsCountDown", "string", Blob},
+        {"Velkarn_Share", "int", "-1"},
+        {"Velkarn_Steered", "int", "-1"},
+        {"Velkarn_RoleSkinIntArray", "int", "-5"},
+        {"Velkarn_ArmsLockIntArray", "int", Min},
+        {"Velkarn_ArmsAdsLockIntArray", "int", "-1"},
+        {"Velkarn_RoleLockFragmentIntArray", "int", "-5"},
     };
     RunFolder folder;
     ASSERT_FALSE(folder.path.empty());

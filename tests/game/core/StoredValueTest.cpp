@@ -99,7 +99,8 @@ std::vector<Tampered> Cases() {
         {"Velkarn_RoleLockFragmentIntArray", "int", "NULL", Of(PlayeData::GetRoleLockFragment),
          "{0,0,0,0,0,0,0,0}", true},
         {"Velkarn_ArmsLockIntArray", "int", blob, Of(PlayeData::GetArmsLock), "{0,1,2}", true},
-        {"Velkarn_ArmsLockIntArray", "int", "10000000", Of(PlayeData::GetArmsLock), "{0,0,0,0,0,0,0,0}", true},
+        {"Velkarn_ArmsLockIntArray", "int", "10000000", Of(PlayeData::GetArmsLock), "{0,0,0,0,0,0,0,0}",
+         true},
         {"Velkarn_ArmsAdsLockIntArray", "float", "1.0", Of(PlayeData::GetArmsAdsLock), "{0}", true},
         {"Velkarn_ArmsAdsLockIntArray0", "int", "999", Of(PlayeData::GetArmsAdsLock), "{0}", false},
     };
@@ -138,8 +139,9 @@ TEST_F(StoredValues, EachTamperedKeyReadsSoundSaysSoOnceAndStaysStored) {
 
 // An array element out of range is brought in like any value; one that is no number reads 0.
 TEST_F(StoredValues, ArrayElementsAreBroughtIntoTheirRange) {
-    ASSERT_EQ(StoreShell(store->Path(), "INSERT INTO prefs VALUES " + StoreRow("Velkarn_ArmsLockIntArray", "int", "4") +
-                                            ", " + StoreRow("Velkarn_ArmsLockIntArray0", "int", "999") + ", " +
+    ASSERT_EQ(StoreShell(store->Path(), "INSERT INTO prefs VALUES " +
+                                            StoreRow("Velkarn_ArmsLockIntArray", "int", "4") + ", " +
+                                            StoreRow("Velkarn_ArmsLockIntArray0", "int", "999") + ", " +
                                             StoreRow("Velkarn_ArmsLockIntArray1", "string", "'5'") + ", " +
                                             StoreRow("Velkarn_ArmsLockIntArray2", "int", "x'01'") + ", " +
                                             StoreRow("Velkarn_ArmsLockIntArray3", "int", "-2") + ";"),
@@ -147,21 +149,21 @@ TEST_F(StoredValues, ArrayElementsAreBroughtIntoTheirRange) {
     LogCapture log;
     EXPECT_EQ(PlayeData::GetArmsLock(), (std::vector<int>{7, 5, 0, 0}));
     std::string said = log.Text();
-    for (const char* key : {"Velkarn_ArmsLockIntArray0", "Velkarn_ArmsLockIntArray1", "Velkarn_ArmsLockIntArray2",
-                            "Velkarn_ArmsLockIntArray3"})
+    for (const char* key : {"Velkarn_ArmsLockIntArray0", "Velkarn_ArmsLockIntArray1",
+                            "Velkarn_ArmsLockIntArray2", "Velkarn_ArmsLockIntArray3"})
         EXPECT_EQ(Count(said, std::string("\"") + key + "\""), 1u) << key << '\n' << said;
 }
 
 // The first-launch defaults go only where nothing readable is stored: a value the game
 // could not read is left for the player's next progress to replace.
 TEST_F(StoredValues, FirstLaunchDefaultsLeaveUnreadableValuesInPlace) {
-    ASSERT_EQ(StoreShell(store->Path(),
-                         "INSERT INTO prefs VALUES " + StoreRow("Velkarn_Level", "int", "x'07'") + ", " +
-                             StoreRow("Velkarn_AddRoleLvl", "string", "'abc'") + ", " +
-                             StoreRow("Velkarn_ArmsLockIntArray", "int", "NULL") + ";"),
-              "");
+    ASSERT_EQ(
+        StoreShell(store->Path(), "INSERT INTO prefs VALUES " + StoreRow("Velkarn_Level", "int", "x'07'") +
+                                      ", " + StoreRow("Velkarn_AddRoleLvl", "string", "'abc'") + ", " +
+                                      StoreRow("Velkarn_ArmsLockIntArray", "int", "NULL") + ";"),
+        "");
     {
-        LogCapture quiet;  // the repairs, said as the defaults are looked at
+        LogCapture quiet;                                 // the repairs, said as the defaults are looked at
         Create("GameManger").AddComponent<GameManger>();  // writes the defaults as it wakes
         quiet.Text();
     }

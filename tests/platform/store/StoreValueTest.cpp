@@ -34,11 +34,14 @@ const Case Cases[] = {
     {"realText", "int", "'7.5'", 7, 7.5, "7.5", StoreKind::String, false, "text \"7.5\""},
     {"longDigits", "string", "'99999999999999999999'", LLONG_MAX, 1e20, "99999999999999999999",
      StoreKind::String, true, "text \"99999999999999999999\""},
-    {"word", "string", "'seven'", std::nullopt, std::nullopt, "seven", StoreKind::String, true, "text \"seven\""},
-    {"nanText", "string", "'nan'", std::nullopt, std::nullopt, "nan", StoreKind::String, true, "text \"nan\""},
+    {"word", "string", "'seven'", std::nullopt, std::nullopt, "seven", StoreKind::String, true,
+     "text \"seven\""},
+    {"nanText", "string", "'nan'", std::nullopt, std::nullopt, "nan", StoreKind::String, true,
+     "text \"nan\""},
     {"empty", "string", "''", std::nullopt, std::nullopt, "", StoreKind::String, true, "text \"\""},
     {"null", "int", "NULL", std::nullopt, std::nullopt, std::nullopt, StoreKind::Int, false, "NULL"},
-    {"blob", "int", "x'0700'", std::nullopt, std::nullopt, std::nullopt, StoreKind::Int, false, "blob of 2 bytes"},
+    {"blob", "int", "x'0700'", std::nullopt, std::nullopt, std::nullopt, StoreKind::Int, false,
+     "blob of 2 bytes"},
     {"oddKind", "bool", "1", 1, 1.0, "1", StoreKind::Int, false, "int 1"},
 };
 
