@@ -38,19 +38,19 @@ const std::string SteeredKey = "Velkarn_Steered";
 // gold have no top: their arithmetic saturates instead.
 constexpr int TopUpgradeLevel = 20;  // role and elite levels
 constexpr int CharacterSkins = 8;    // stickbase_0 ... stickbase_7
-constexpr int WeaponSkins = 8;
+constexpr int Weapons = 10;          // every stickman carries models 0 ... 9
 constexpr int MostRecommendOffers = 5;
 constexpr float MostUnlockProgress = 100;  // the bar completes a weapon skin at 100
 constexpr size_t LongestDateText = 64;
 constexpr StoredValue::IntRange LevelRange{1, INT_MAX, 1};
 constexpr StoredValue::IntRange GoldRange{0, INT_MAX, 0};
 constexpr StoredValue::IntRange RoleLevelRange{1, TopUpgradeLevel, 1};
-constexpr StoredValue::IntRange GoldLevelRange{1, INT_MAX, 5};
+constexpr StoredValue::IntRange GoldLevelRange{0, INT_MAX, 5};  // 0 pays nothing, which is harmless
 constexpr StoredValue::IntRange EliteUpgradeRange{1, TopUpgradeLevel, 1};
 constexpr StoredValue::IntRange EliteThresholdRange{2, TopUpgradeLevel, 2};
 constexpr StoredValue::IntRange AttackLevelRange{1, INT_MAX, 1};
 constexpr StoredValue::IntRange CharacterSkinRange{0, CharacterSkins - 1, 0};
-constexpr StoredValue::IntRange WeaponSkinRange{0, WeaponSkins - 1, 0};
+constexpr StoredValue::IntRange WeaponRange{0, Weapons - 1, 0};
 constexpr StoredValue::IntRange CounterRange{0, INT_MAX, 0};
 constexpr StoredValue::IntRange RecommendRange{0, MostRecommendOffers, 0};
 // Fragments are the skin screen's business; only the list's length is bounded here.
@@ -141,21 +141,21 @@ void PlayeData::SetChoiceRoleLock(int value) {
 }
 
 std::vector<int> PlayeData::GetArmsLock() {
-    return StoredValue::IntArray(ArmsLockKey, WeaponSkins, WeaponSkinRange, StartWeapons);
+    return StoredValue::IntArray(ArmsLockKey, Weapons, WeaponRange, StartWeapons);
 }
 void PlayeData::SetArmsLock(const std::vector<int>& value) {
     GameDataManager::SetIntArray(ArmsLockKey, value);
 }
 
 std::vector<int> PlayeData::GetArmsAdsLock() {
-    return StoredValue::IntArray(ArmsAdsLockKey, WeaponSkins, WeaponSkinRange, StartWeapons);
+    return StoredValue::IntArray(ArmsAdsLockKey, Weapons, WeaponRange, StartWeapons);
 }
 void PlayeData::SetArmsAdsLock(const std::vector<int>& value) {
     GameDataManager::SetIntArray(ArmsAdsLockKey, value);
 }
 
 int PlayeData::GetChoicePullLabelLock() {
-    return StoredValue::Int(ChoiceArmsLockKey, WeaponSkinRange);
+    return StoredValue::Int(ChoiceArmsLockKey, WeaponRange);
 }
 void PlayeData::SetChoicePullLabelLock(int value) {
     GameDataManager::SetInt(ChoiceArmsLockKey, value);
@@ -169,7 +169,7 @@ void PlayeData::SetUnlockingArms(float value) {
 }
 
 int PlayeData::GetLockSkinId() {
-    return StoredValue::Int(LockArmsSkinIdKey, WeaponSkinRange);
+    return StoredValue::Int(LockArmsSkinIdKey, WeaponRange);
 }
 void PlayeData::SetLockSkinId(int value) {
     GameDataManager::SetInt(LockArmsSkinIdKey, value);

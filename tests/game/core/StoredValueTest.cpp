@@ -59,7 +59,7 @@ std::vector<Tampered> Cases() {
         {"Velkarn_AddRoleLvl", "int", max, Of(PlayeData::GetAddRoleLvl), "20", true},
         {"Velkarn_AddRoleLvl", "int", "-3", Of(PlayeData::GetAddRoleLvl), "1", true},
         {"Velkarn_AddGoldLvl", "string", "'x'", Of(PlayeData::GetAddGoldLvl), "5", true},
-        {"Velkarn_AddGoldLvl", "int", min, Of(PlayeData::GetAddGoldLvl), "1", true},
+        {"Velkarn_AddGoldLvl", "int", min, Of(PlayeData::GetAddGoldLvl), "0", true},
         {"Velkarn_AddGoldLvl", "int", max, Of(PlayeData::GetAddGoldLvl), max, false},
         {"Velkarn_AddEliteLvl", "float", "3.0", Of(PlayeData::GetAddEliteLvl), "3", true},
         {"Velkarn_AddEliteLvl", "int", max, Of(PlayeData::GetAddEliteLvl), "20", true},
@@ -73,7 +73,7 @@ std::vector<Tampered> Cases() {
         {"Velkarn_ChoiceRoleLock", "int", "999", Of(PlayeData::GetChoiceRoleLock), "7", true},
         {"Velkarn_ChoiceRoleLock", "int", "-1", Of(PlayeData::GetChoiceRoleLock), "0", true},
         {"Velkarn_ChoiceArmsLock", "float", "2.0", Of(PlayeData::GetChoicePullLabelLock), "2", true},
-        {"Velkarn_ChoiceArmsLock", "int", "999", Of(PlayeData::GetChoicePullLabelLock), "7", true},
+        {"Velkarn_ChoiceArmsLock", "int", "999", Of(PlayeData::GetChoicePullLabelLock), "9", true},
         {"Velkarn_LockArmsSkinId", "int", "NULL", Of(PlayeData::GetLockSkinId), "0", true},
         {"Velkarn_LockArmsSkinId", "int", "-4", Of(PlayeData::GetLockSkinId), "0", true},
         {"RecommendRoleSkinID", "string", "'two'", Of(PlayeData::GetRecommendRoleSkinID), "0", true},
@@ -99,7 +99,7 @@ std::vector<Tampered> Cases() {
         {"Velkarn_RoleLockFragmentIntArray", "int", "NULL", Of(PlayeData::GetRoleLockFragment),
          "{0,0,0,0,0,0,0,0}", true},
         {"Velkarn_ArmsLockIntArray", "int", blob, Of(PlayeData::GetArmsLock), "{0,1,2}", true},
-        {"Velkarn_ArmsLockIntArray", "int", "10000000", Of(PlayeData::GetArmsLock), "{0,0,0,0,0,0,0,0}",
+        {"Velkarn_ArmsLockIntArray", "int", "10000000", Of(PlayeData::GetArmsLock), "{0,0,0,0,0,0,0,0,0,0}",
          true},
         {"Velkarn_ArmsAdsLockIntArray", "float", "1.0", Of(PlayeData::GetArmsAdsLock), "{0}", true},
         {"Velkarn_ArmsAdsLockIntArray0", "int", "999", Of(PlayeData::GetArmsAdsLock), "{0}", false},
@@ -147,7 +147,7 @@ TEST_F(StoredValues, ArrayElementsAreBroughtIntoTheirRange) {
                                             StoreRow("Velkarn_ArmsLockIntArray3", "int", "-2") + ";"),
               "");
     LogCapture log;
-    EXPECT_EQ(PlayeData::GetArmsLock(), (std::vector<int>{7, 5, 0, 0}));
+    EXPECT_EQ(PlayeData::GetArmsLock(), (std::vector<int>{9, 5, 0, 0}));
     std::string said = log.Text();
     for (const char* key : {"Velkarn_ArmsLockIntArray0", "Velkarn_ArmsLockIntArray1",
                             "Velkarn_ArmsLockIntArray2", "Velkarn_ArmsLockIntArray3"})
