@@ -80,6 +80,12 @@ function(velkarn_test_suite name)
     return()
   endif()
   add_executable(${name} ${sources})
+  # The test build may optimise the libraries (and so the game the tests launch) and leave
+  # the test code itself, compiled far more than it runs, at -O0.
+  if(VELKARN_TEST_CODE_FLAGS)
+    separate_arguments(test_code_flags UNIX_COMMAND "${VELKARN_TEST_CODE_FLAGS}")
+    target_compile_options(${name} PRIVATE ${test_code_flags})
+  endif()
   velkarn_link_whole(${name} ${ARG_LIBS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)

@@ -37,16 +37,30 @@ void AppNetwork::Show() {
     }
     if (_NoticePanel->ActiveSelf()) return;
     _NoticePanel->SetActive(true);
+    _paused = true;
     Time::SetTimeScale(0);
 }
 
 void AppNetwork::Close() {
-    if (!NoticeShowing()) return;
-    _NoticePanel->SetActive(false);
+    if (NoticeShowing()) _NoticePanel->SetActive(false);
+    Resume();
+}
+
+void AppNetwork::Resume() {
+    if (!_paused) return;
+    _paused = false;
     Time::SetTimeScale(1);
 }
 
+void AppNetwork::OnDisable() {
+    // A watcher that goes away can no longer see the internet come back: the pause it
+    // holds, and its notice, go with it.
+    Close();
+}
+
 void AppNetwork::Update() {
+    // A notice taken away while it showed leaves nothing on screen to explain the pause.
+    if (_paused && !NoticeShowing()) Resume();
     if (Device::NetworkReachable()) {
         _offlineSaid = false;
         Close();

@@ -68,7 +68,7 @@ void PlanManager::Awake() {
         return;
     }
     URL = host + PlanPath;
-    _planUrl = URL + PlanAPP_ID + PlanFile;
+    _planUrl = URL + UrlPathSegment(PlanAPP_ID) + PlanFile;
     StartRoutine(FetchPlan(_planUrl));
 }
 
@@ -143,6 +143,8 @@ void PlanManager::SetCapture() {
 Routine PlanManager::CaptureAtEndOfFrame() {
     co_await WaitForEndOfFrame();
     screenShot = ScreenCapture::CaptureIntoTexture();
+    // A capture reads the whole screen back: the log keeps count of them.
+    Log::Debug("PlanManager: the screen is captured for sharing");
 }
 
 void PlanManager::AddButtonSoundListener(Action _action) {

@@ -28,8 +28,9 @@ enum class ADTYPE : int32_t { 抖音 = 0, Google = 1, 微信 = 2, IOS国内 = 3 
 //   plan->CreateEffectGold(origin, [] { ... });     // ten coins fly to the gold counter
 //
 // MoreAD holds each feature's cap, indexed by MORE_*: the scene's values until the plan
-// arrives from "<--plan-host>/Byte/class/<PlanAPP_ID>/OpenInfo.php" (one GET at start),
-// then the received ones. Grants are counted in the store under "MOREAD" + number, for
+// arrives from "<--plan-host>/Byte/class/<PlanAPP_ID>/OpenInfo.php" (one GET at start; the
+// id percent-encoded as one path segment, so an ordinary id goes as it is), then the
+// received ones. Grants are counted in the store under "MOREAD" + number, for
 // the life of the installation. A failed or unreadable plan leaves the values it cannot
 // replace as they were, with one log line.
 class PlanManager : public Behaviour {

@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Instantiate.h"
+#include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 
 REGISTER_COMPONENT(LevelManger);
@@ -262,7 +263,8 @@ Routine LevelManger::RebuildStepwise(std::vector<Ref<Transform>> slots, int coun
     for (const Ref<Transform>& slot : slots) {
         RebuildOne(slot);
         --_rebuildLeft;
-        co_await NextFrame();
+        // One a 60 Hz frame, as the game was balanced, at any frame rate.
+        co_await WaitForSeconds(FrameRate::ReferenceFrame);
     }
     RebuildEnd();
     _rebuild = {};

@@ -1,11 +1,21 @@
 #include "core/LoadPanel.h"
 
+#include <algorithm>
+
 #include "ads/PlanManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/RoutineWaits.h"
+#include "platform/time/Time.h"
 
 REGISTER_COMPONENT(LoadPanel);
+
+namespace {
+
+// Summed frame times land a hair short of a whole tick; this much of one still counts.
+constexpr double TickTolerance = 1e-4;
+
+}  // namespace
 
 void LoadPanel::OnEnable() {
     // Routines stop when the screen hides, so each showing counts from the start.
@@ -14,9 +24,17 @@ void LoadPanel::OnEnable() {
 
 Routine LoadPanel::Countdown() {
     ShowProgress(0);
+    // The screen was timed at 60 Hz, where each tick's wait took whole frames (0.02 s took
+    // two). Ticks keep those lengths on a schedule of game time, several in one frame if
+    // need be, so the run starts as late at every frame rate.
+    const double tick = FrameRate::ReferenceWait(Timenum);
+    double shown = 0;
     for (int i = 0; i < Ticks;) {
-        co_await WaitForSeconds(Timenum);
-        i += 1;
+        co_await NextFrame();
+        shown += Time::DeltaTime();
+        int due = std::min(Ticks, int(shown / tick + TickTolerance));
+        if (due == i) continue;
+        i = due;
         ShowProgress(i);
     }
     if (Timenum == FirstTick) AskForStartVideo();

@@ -1,15 +1,28 @@
 #include "core/Loading.h"
 
+#include <cmath>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/time/Time.h"
 
 REGISTER_COMPONENT(Loading);
 
+namespace {
+
+// Summed frame times land a hair off a whole 60 Hz frame; this much of one still counts.
+constexpr double FrameTolerance = 1e-3;
+
+}  // namespace
+
 void Loading::Update() {
     countTime += Time::DeltaTime();
+    // Counted in whole 60 Hz frames, as the game was timed at 60 Hz: the switch comes at
+    // the end of the first 60 Hz frame past the two seconds (the 121st), so the game
+    // scene, and every level's clock, starts at the same moment at any frame rate.
+    _frames += FrameRate::ReferenceFrames(Time::DeltaTime());
+    if (std::floor(_frames + FrameTolerance) <= ShowSeconds * FrameRate::ReferenceHz || _switching) return;
     // Asked once: the load happens at the end of the frame and takes this object with it.
-    if (countTime <= ShowSeconds || _switching) return;
     _switching = true;
     SceneManager::LoadScene("Main");
 }

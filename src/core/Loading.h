@@ -13,5 +13,6 @@ public:
     void Describe(FieldVisitor& v) override;
 
 private:
+    double _frames = 0;  // 60 Hz frames of game time shown so far
     bool _switching = false;
 };

@@ -37,6 +37,9 @@ void UIManger::WorldToUgui(Vector3 position, int Wave) {
     RectTransform* canvas = canvasRect.Get();
     GameObject* label = PeopleNumber.Get();
     if (!camera || !canvas || !label) return;
+    // A screen without area has no place for the label: it stays where it was rather than
+    // take the place a division by zero would give it.
+    if (Screen::Width() < 1 || Screen::Height() < 1) return;
     Vector2 size = canvas->Size();
     float x = CanvasOffset(*camera, position, size).x;
     // Under the crowd, not at a fixed height: what lies above the crowd on screen is the

@@ -22,11 +22,36 @@ float AngleBetween(Vector2 a, Vector2 b) {
 
 }  // namespace
 
+// The speed was balanced on the pixels of one 60 Hz frame, so a movement counts per 60 Hz
+// frame it took: the frames since the finger last moved, at least this one and at most
+// one 60 Hz frame (a finger at rest set off within the last one). A finger at 240 Hz moves
+// a quarter as far each frame, and a touch screen that samples at 60 Hz under a 240 Hz
+// display moves it every fourth frame; both steer as fast as at 60 Hz.
+float AboutMove::ReferenceFramesTaken() {
+    long long now = Time::FrameCount();
+    float frame = FrameRate::ReferenceFrames(Time::UnscaledDeltaTime());
+    float since = float(now - _lastMoveFrame) * frame;
+    _lastMoveFrame = now;
+    if (!(frame > 0)) return 1;
+    return std::clamp(since, frame, std::max(frame, 1.0f));
+}
+
+void AboutMove::OnInitializePotentialDrag(PointerEventData& eventData) {
+    _pressed = &eventData;
+    _lastMoveFrame = Time::FrameCount();
+}
+
+// Movements short of a drag reach no handler; they are seen here, after the input.
+void AboutMove::Update() {
+    if (_pressed && _pressed->IsPointerMoving()) _lastMoveFrame = Time::FrameCount();
+}
+
 void AboutMove::OnDrag(PointerEventData& eventData) {
     Pointer = &eventData;
     Vector2 d = eventData.delta;
     float length = std::sqrt(d.x * d.x + d.y * d.y);
     if (length == 0) return;
+    float speed = length * SpeedPerPixel / ReferenceFramesTaken();
     time = time_s;
     Vector2 n = d / length;
     float up = AngleBetween(n, {0, 1});
@@ -35,10 +60,10 @@ void AboutMove::OnDrag(PointerEventData& eventData) {
     PlayerPos* leader = PlayerPos::Instance();
     if (!leader) return;
     if (right <= 45) {
-        leader->SetSlideSpeed(length * SpeedPerPixel);
+        leader->SetSlideSpeed(speed);
         leader->Dir = {1, 0, 0};
     } else if (right >= 135) {
-        leader->SetSlideSpeed(length * SpeedPerPixel);
+        leader->SetSlideSpeed(speed);
         leader->Dir = {-1, 0, 0};
     }
 }

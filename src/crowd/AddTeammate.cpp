@@ -48,8 +48,15 @@ int AddTeammate::GetNumber(float number, int num) {
 }
 
 void AddTeammate::Start() {
+    if (Type != 0 && Type != 1)
+        Log::Error(Log::Str("AddTeammate on ", Name(), ": Type ", Type,
+                            " is no gate kind (0 number gate, 1 recruit); the crowd passes it uncounted"));
     if (Type != 0) return;
     box = GetComponent<BoxCollider>();
+    if (!box)
+        Log::Error(
+            Log::Str("AddTeammate on ", Name(),
+                     ": a number gate has no BoxCollider of its own, so the crowd passes it uncounted"));
     // The board is the child named "Board" when there is one, else the first renderer.
     Transform* board = GetTransform().Find("Board");
     mesh = board ? board->GetGameObject().GetComponent<MeshRenderer>() : nullptr;
@@ -235,7 +242,8 @@ Routine AddTeammate::UpdateDeadState(int num) {
         }
         // Whatever happened, it is out of the crowd, so the next round takes the next one.
         if (!crowd.empty() && crowd.front() == &first) crowd.erase(crowd.begin());
-        co_await NextFrame();
+        // One a 60 Hz frame, as the game was balanced, at any frame rate.
+        co_await WaitForSeconds(FrameRate::ReferenceFrame);
     }
 }
 

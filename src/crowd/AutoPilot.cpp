@@ -27,10 +27,12 @@ REGISTER_COMPONENT(AutoPilot);
 namespace {
 
 constexpr float CloseEnough = 0.2f;  // across the track, in world units
-constexpr float PixelsPerUnit = 4;   // a drag of this many pixels a frame per unit still to go
+constexpr float PixelsPerUnit = 4;   // a drag of this many pixels a 60 Hz frame per unit still to go
 constexpr float MaxPixelsPerFrame = 30;
 constexpr float MinPixelsPerFrame = 2;
 constexpr float CrowdWaitWarning = 5;  // seconds
+// Summed frame times land a hair off a whole 60 Hz frame; this much of one still counts.
+constexpr float TickTolerance = 1e-3f;
 
 float DragThreshold() {
     return Engine::Current().GetSystem<EventSystem>().pixelDragThreshold;
@@ -103,32 +105,67 @@ Routine AutoPilot::WatchCamera() {
     }
 }
 
+// The bot runs on a 60 Hz schedule of real time, as a finger and the touch screen under it
+// do whatever the display's rate: it decides on the first frame of each 60 Hz frame and its
+// finger moves on the last, so what it does reaches the game one 60 Hz frame after it saw
+// the game, as at 60 Hz, where it decides and moves on every frame.
 void AutoPilot::Update() {
     if (!Wanted()) return;
+    float frames = FrameRate::ReferenceFrames(Time::UnscaledDeltaTime());
+    _sinceDecision += frames;
+    if (_sinceDecision + TickTolerance >= 1) {
+        int ticks = int(_sinceDecision + TickTolerance);
+        _sinceDecision = std::max(0.0f, _sinceDecision - float(ticks));
+        Decide(ticks);
+    }
+    if (_sinceDecision + frames + TickTolerance >= 1) MoveFinger();
+}
+
+void AutoPilot::Decide(int ticks) {
     if (_keyDown) {
-        Input::FeedKeyUp(startKey);
+        Queue(FingerEvent::KeyUp, {}, startKey);
         _keyDown = false;
     }
-    if (ContinueFromEndScreen()) return;
+    if (ContinueFromEndScreen(ticks)) return;
     if (RunStarter::CanStart()) {
         if (_fingerDown) Lift();
-        WaitAndStart();
+        WaitAndStart(ticks);
         return;
     }
     _waited = 0;
     _outcomeNoted = false;
     if (RunUnderWay())
-        Steer();
+        Steer(ticks);
     else if (_fingerDown)
         Lift();
 }
 
-void AutoPilot::WaitAndStart() {
+void AutoPilot::MoveFinger() {
+    for (const FingerEvent& event : _fingerEvents) {
+        switch (event.kind) {
+            case FingerEvent::Down: Input::FeedPointerDown(event.at); break;
+            case FingerEvent::Move: Input::FeedPointerMove(event.at); break;
+            case FingerEvent::Up: Input::FeedPointerUp(event.at); break;
+            case FingerEvent::KeyDown: Input::FeedKeyDown(event.name); break;
+            case FingerEvent::KeyUp: Input::FeedKeyUp(event.name); break;
+            case FingerEvent::Tap: Tap(event.name); break;
+        }
+    }
+    _fingerEvents.clear();
+}
+
+void AutoPilot::Queue(FingerEvent::Kind kind, Vector2 at, const std::string& name) {
+    _fingerEvents.push_back({kind, at, name});
+}
+
+void AutoPilot::WaitAndStart(int ticks) {
     const GameManger& game = *GameManger::Instance();
     const UIManger* ui = UIManger::Instance();
     bool homeShown = !ui || !ui->MainPanel || Showing(&UIManger::MainPanel);
     if (!homeShown || Showing(&UIManger::LoadPanel)) return;
-    _waited += Time::DeltaTime();
+    // Game time, summed a 60 Hz frame at a time as at 60 Hz, so the start comes on the same
+    // frame of the schedule at every rate.
+    for (int i = 0; i < ticks; ++i) _waited += FrameRate::ReferenceFrame * Time::TimeScale();
     if (game.TeammateList.empty() || game.IsAddEnd) {
         if (_waited > CrowdWaitWarning && !_saidWaiting) {
             _saidWaiting = true;
@@ -137,7 +174,7 @@ void AutoPilot::WaitAndStart() {
         return;
     }
     if (_waited < startDelay) return;
-    Input::FeedKeyDown(startKey);
+    Queue(FingerEvent::KeyDown, {}, startKey);
     _keyDown = true;
     _waited = 0;
     _lane = 0;
@@ -157,7 +194,7 @@ float AutoPilot::CrowdHalfWidth() const {
     return std::min(widest, 3.5f);
 }
 
-void AutoPilot::Steer() {
+void AutoPilot::Steer(int ticks) {
     PlayerPos* leader = PlayerPos::Instance();
     if (!leader) return;
     TrackAhead track = TrackAhead::Read(leader->GetTransform(), CrowdHalfWidth());
@@ -167,7 +204,9 @@ void AutoPilot::Steer() {
         if (_fingerDown) Lift();
         return;
     }
-    float pixels = std::clamp(std::fabs(toGo) * PixelsPerUnit, MinPixelsPerFrame, MaxPixelsPerFrame);
+    // As far as the finger goes in the 60 Hz frames since the last decision.
+    float pixels =
+        std::clamp(std::fabs(toGo) * PixelsPerUnit, MinPixelsPerFrame, MaxPixelsPerFrame) * float(ticks);
     if (!_fingerDown) {
         Press();
         return;
@@ -177,7 +216,7 @@ void AutoPilot::Steer() {
 
 void AutoPilot::Press() {
     _finger = {Screen::Width() * 0.5f, Screen::Height() * 0.5f};
-    Input::FeedPointerDown(_finger);
+    Queue(FingerEvent::Down, _finger);
     _fingerDown = true;
     _dragged = false;
 }
@@ -194,21 +233,21 @@ void AutoPilot::DragBy(float dx) {
     }
     _finger.x = x;
     _dragged = true;
-    Input::FeedPointerMove(_finger);
+    Queue(FingerEvent::Move, _finger);
 }
 
 void AutoPilot::Lift() {
     if (!_dragged) {
         // A press that never moved would be a tap: carry it past the threshold first.
         _finger.x += DragThreshold() + 1;
-        Input::FeedPointerMove(_finger);
+        Queue(FingerEvent::Move, _finger);
     }
-    Input::FeedPointerUp(_finger);
+    Queue(FingerEvent::Up, _finger);
     _fingerDown = false;
     _dragged = false;
 }
 
-bool AutoPilot::ContinueFromEndScreen() {
+bool AutoPilot::ContinueFromEndScreen(int ticks) {
     bool won = Showing(&UIManger::WinPanel);
     bool failed = !won && Showing(&UIManger::FailPanel);
     if (!won && !failed) return false;
@@ -224,14 +263,14 @@ bool AutoPilot::ContinueFromEndScreen() {
         _tapWait = tapInterval;  // the screen's own show-up first
         Log::Info(Log::Str("AutoPilot: level ", _played.back().level, " ", _played.back().outcome));
     }
-    _tapWait -= Time::UnscaledDeltaTime();
+    for (int i = 0; i < ticks; ++i) _tapWait -= FrameRate::ReferenceFrame;
     if (_tapWait > 0) return true;
     _tapWait = tapInterval;
     const WinPanel* win = WinPanel::Instance();
     if (won && win)
-        Tap(WinButton(*win));
+        Queue(FingerEvent::Tap, {}, WinButton(*win));
     else if (failed)
-        Tap("FailCloseBut");
+        Queue(FingerEvent::Tap, {}, "FailCloseBut");
     return true;
 }
 

@@ -42,13 +42,24 @@ private:
         float yaw;
     };
 
+    // What the finger (and the start key) does, given to the input when the finger moves.
+    struct FingerEvent {
+        enum Kind { Down, Move, Up, KeyDown, KeyUp, Tap } kind;
+        Vector2 at;
+        std::string name;  // the key or the button tapped
+    };
+
+    // What a player does over `ticks` 60 Hz frames, seen from the game as it is now.
+    void Decide(int ticks);
+    void Queue(FingerEvent::Kind kind, Vector2 at, const std::string& name = {});
+    void MoveFinger();
     // Taps through the win or fail screen when one shows; false when none does.
-    bool ContinueFromEndScreen();
+    bool ContinueFromEndScreen(int ticks);
     static bool RunUnderWay();
     Routine WatchCamera();
     void Tap(const std::string& button);
-    void WaitAndStart();
-    void Steer();
+    void WaitAndStart(int ticks);
+    void Steer(int ticks);
     float CrowdHalfWidth() const;
     void Press();
     void DragBy(float dx);
@@ -60,7 +71,9 @@ private:
     bool _fingerDown = false;
     bool _dragged = false;  // moved past the drag threshold since the press
     Vector2 _finger{0, 0};
-    float _lane = 0;  // where it steers to, across the track from its centre
+    float _lane = 0;                         // where it steers to, across the track from its centre
+    float _sinceDecision = 0;                // 60 Hz frames since the last decision
+    std::vector<FingerEvent> _fingerEvents;  // decided and not yet given to the input
     std::vector<Played> _played;
     bool _outcomeNoted = false;  // the current run's end screen is in _played
     float _tapWait = 0;

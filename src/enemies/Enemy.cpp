@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/PlanManager.h"
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
 #include "crowd/BulletController.h"
@@ -140,9 +139,9 @@ void Enemy::PayGold() {
     }
 }
 
-// The first gold enemy also asks the plan for a picture of the moment.
+// The first gold enemy: the end gold, the picture of the moment and the coin burst, all
+// in FirstEndGold, which the final battle's groups share.
 void Enemy::FirstGold() {
-    if (PlanManager* plan = PlanManager::Instance()) plan->SetCapture();
     Vector3 at = GetTransform().Position();
     detail::FirstEndGold({at.x, CoinHeight, at.z});
 }

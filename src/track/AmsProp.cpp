@@ -74,7 +74,8 @@ int AmsProp::WeaponFromName() const {
     const std::string& name = GetGameObject().Name();
     int weapon = 0;
     auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), weapon);
-    if (error == std::errc() && end == name.data() + name.size()) return weapon;
+    // A negative number is no weapon: every list of weapons would be looked up at it.
+    if (error == std::errc() && end == name.data() + name.size() && weapon >= 0) return weapon;
     Log::Warning(Log::Str("AmsProp on ", name, ": a weapon pickup is named by its weapon number (\"3\"); ",
                           "it gives its own weapon ", num, " instead"));
     return num;

@@ -134,6 +134,7 @@ void BattlePanel::CreateEffectGold(const TemplateRef& coin, Transform* start, Tr
     // Shared by this flight's coins only, so a cancelled flight can never finish a new one.
     auto flight = std::make_shared<Flight>();
     flight->done = std::move(done);
+    _flight = flight;
     Random& random = Engine::Current().GetRandom();
     for (int i = 0; i < Coins; ++i) {
         GameObject* made = Instantiate(*coin.Get(), start->Position(), Quat::Identity(), end);
@@ -163,16 +164,31 @@ void BattlePanel::CreateEffectGold(const TemplateRef& coin, Transform* start, Tr
 }
 
 void BattlePanel::CancelCoins() {
+    // The coins go at the end of the frame; one landing before then finishes nothing.
+    if (_flight) _flight->done = nullptr;
+    _flight.reset();
     for (const Ref<GameObject>& coin : _coins)
         if (GameObject* live = coin.Get()) Destroy(*live);
     _coins.clear();
 }
 
+void BattlePanel::SettlePayout() {
+    if (!_paying) return;
+    CancelCoins();
+    _paying = false;
+    Credit();
+}
+
+void BattlePanel::Credit() {
+    PlayeData::SetGold(Saturating::Add(PlayeData::GetGold(), GoldNum), 2);
+    if (Text* gold = GoldText.Get()) gold->text = std::to_string(PlayeData::GetGold());
+}
+
 void BattlePanel::PayoutDone() {
     _paying = false;
     _coins.clear();
-    PlayeData::SetGold(Saturating::Add(PlayeData::GetGold(), GoldNum), 2);
-    if (Text* gold = GoldText.Get()) gold->text = std::to_string(PlayeData::GetGold());
+    _flight.reset();
+    Credit();
     GetGameObject().SetActive(false);
     if (GameManger* game = GameManger::Instance()) game->IsWin = true;
     invokeWinUi();

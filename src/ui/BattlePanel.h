@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/EventUtil.h"
@@ -53,6 +54,10 @@ public:
 
     // A payout is flying to the counter and has not been credited yet.
     bool IsPaying() const { return _paying; }
+    // The won run is left while its payout still flies (the win screen opens at once when
+    // no enemy is left): the coins come down and the gold is credited now, and nothing
+    // else of the payout's end (IsWin, the win screen) reaches the level that comes next.
+    void SettlePayout();
 
     void Start() override;
     void OnEnable() override;
@@ -62,6 +67,7 @@ public:
 
 private:
     void PayoutDone();
+    void Credit();
     // The counter shows the share of the payout that `landed` of `coins` coins carried.
     void CoinLanded(int landed, int coins);
     void ShowIronBall(int side);
@@ -76,5 +82,6 @@ private:
     bool _paying = false;
     int _goldBefore = 0;  // the stored gold when the payout began
     std::vector<Ref<GameObject>> _coins;
+    std::shared_ptr<Flight> _flight;  // the coins in the air, until they land or are taken down
     Tween _ironBallPulse;
 };

@@ -10,10 +10,12 @@
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
 #include "core/Saturating.h"
+#include "core/UIManger.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/store/Store.h"
+#include "ui/BattlePanel.h"
 #include "ui/detail/WinDump.h"
 
 REGISTER_COMPONENT(WinPanel);
@@ -235,6 +237,10 @@ void WinPanel::OnAdscallback() {
 }
 
 void WinPanel::Leave() {
+    // The payout is for the level just won: it must not land on the next one.
+    if (UIManger* ui = UIManger::Instance())
+        if (GameObject* battle = ui->BattlePanel.Get())
+            if (auto* hud = battle->GetComponent<BattlePanel>()) hud->SettlePayout();
     ShowHome();
     if (GameManger* game = GameManger::Instance()) game->LoadLevel();
     ReturnFlow();

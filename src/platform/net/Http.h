@@ -21,6 +21,8 @@
 //               offline. Workers run the requests; callbacks run on the main thread in the
 //               input phase (BeforeUpdate) of a later frame, never inside Get.
 //
+// UrlPathSegment(text)  text as one percent-encoded path segment (unreserved bytes kept).
+//
 // The body cap holds while the body streams in, whether or not a length was announced.
 // Nothing here throws; every failure is a result.
 #include "platform/net/HttpClient.h"
@@ -28,3 +30,4 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResult.h"
 #include "platform/net/HttpTicket.h"
+#include "platform/net/UrlPathSegment.h"

@@ -15,9 +15,12 @@
 //                 routine phase, TickEndOfFrame, TickAfterFixedStep.
 //   InvokeQueue   one per engine: Invoke / InvokeRepeating a named call of an owner on game
 //                 time, CancelInvoke, IsInvoking, Tick after the routines.
+//   FrameRate     rules balanced as "so much a frame" at 60 Hz, kept at any frame rate:
+//                 ReferenceFrames(dt), ReferenceWait(seconds).
 //
 // Owners are opaque keys (the behaviour's address); this module knows nothing of objects.
 #include "platform/time/Clock.h"
+#include "platform/time/FrameRate.h"
 #include "platform/time/InvokeQueue.h"
 #include "platform/time/Routine.h"
 

@@ -39,6 +39,37 @@ TEST_F(AppNetworkTest, OfflinePausesAtTheFirstCheckAndResumesTheFrameTheInternet
     EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+// The pause belongs to the watcher: whatever takes the watcher or its notice away while
+// the notice shows, game time runs again.
+TEST_F(AppNetworkTest, TheGameRunsAgainWhenTheWatcherOrItsNoticeGoesWhilePaused) {
+    const char* const cases[] = {"watcher destroyed", "watcher switched off", "notice destroyed"};
+    for (const char* c : cases) {
+        SCOPED_TRACE(c);
+        GameObject& object = Create("AppNetwork");
+        GameObject& panel = Create("NoticePanel");
+        auto& own = object.AddComponent<AppNetwork>();
+        own._NoticePanel = &panel;
+        own.Awake();
+        Ref<GameObject> owner = &object;
+        Ref<GameObject> notice = &panel;
+        Device::SetNetworkReachable(false);
+        LogCapture quiet;
+        own.Show();
+        ASSERT_EQ(Time::TimeScale(), 0);
+        if (c == cases[0]) DestroyImmediate(object);
+        if (c == cases[1]) object.SetActive(false);
+        if (c == cases[2]) DestroyImmediate(panel);
+        Frames(1, 0.1f);
+        EXPECT_EQ(Time::TimeScale(), 1);
+        float before = Time::GetTime();
+        Frames(3, 0.1f);
+        EXPECT_GT(Time::GetTime(), before) << "game time moves on";
+        Device::SetNetworkReachable(true);
+        for (GameObject* left : {owner.Get(), notice.Get()})
+            if (left) DestroyImmediate(*left);
+    }
+}
+
 TEST_F(AppNetworkTest, OnlineChecksNeverPause) {
     RunFor(75);
     EXPECT_FALSE(notice->ActiveSelf());

@@ -90,8 +90,14 @@ TEST_F(PlanFetch, ThePlanIsAskedOnceAtTheAppsPath) {
         const char* sceneAppId;
         const char* path;
     };
+    // An id is one path segment whatever it holds: ordinary ids go as they are, anything
+    // else is percent-encoded.
     const Case cases[] = {{"", "/Byte/class/velkarn/OpenInfo.php"},
-                          {"shooter", "/Byte/class/shooter/OpenInfo.php"}};
+                          {"shooter", "/Byte/class/shooter/OpenInfo.php"},
+                          {"com.dunmar.Run_2-x~", "/Byte/class/com.dunmar.Run_2-x~/OpenInfo.php"},
+                          {"my app/1?x#y", "/Byte/class/my%20app%2F1%3Fx%23y/OpenInfo.php"},
+                          {"..", "/Byte/class/%2E%2E/OpenInfo.php"},
+                          {"跑酷", "/Byte/class/%E8%B7%91%E9%85%B7/OpenInfo.php"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         server.Answer(c.path, 200, "3");
@@ -108,7 +114,7 @@ TEST_F(PlanFetch, ThePlanIsAskedOnceAtTheAppsPath) {
         EXPECT_EQ(server.Requests().back(), c.path);
         DestroyImmediate(object);
     }
-    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(server.Requests().size(), std::size(cases));
 }
 
 TEST_F(PlanFetch, WithoutAPlanHostNothingIsAskedAndTheScenesCapsStay) {

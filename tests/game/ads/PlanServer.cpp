@@ -39,8 +39,9 @@ void PlanServer::Handle(const httplib::Request& request, httplib::Response& resp
     Reply reply{404, "no answer set for this path", {}};
     {
         std::unique_lock lock(_mutex);
-        _requests.push_back(request.path);
-        if (auto it = _replies.find(request.path); it != _replies.end()) reply = it->second;
+        // The target as sent, not decoded, so a test sees how the game encoded it.
+        _requests.push_back(request.target);
+        if (auto it = _replies.find(request.target); it != _replies.end()) reply = it->second;
         if (_stopped.wait_for(lock, reply.silence, [this] { return _stopping; })) return;
     }
     response.status = reply.status;

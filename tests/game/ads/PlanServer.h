@@ -10,7 +10,8 @@
 #include <vector>
 
 // A real HTTP server on 127.0.0.1 for the plan tests: each path answers what the test
-// set (status, body, a silence before answering), and every request's path is kept.
+// set (status, body, a silence before answering), and every request's target is kept as
+// sent (not decoded).
 // A silent answer gives up when the server stops, so no test waits on it.
 class PlanServer {
 public:

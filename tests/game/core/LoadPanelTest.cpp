@@ -18,9 +18,16 @@ protected:
         Host::SetCurrent(&host);
         plan = &Create("PlanManager").AddComponent<PlanManager>();
         plan->MoreAD[PlanManager::MORE_GameStar] = 1;
-        GameObject& canvas = Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        screen = &engine.GetScene().CreateObject("LoadPanel", &canvas.GetTransform());
+        GameObject& made = Create("Canvas");
+        made.AddComponent<Canvas>();
+        canvas = &made;
+        MakeScreen();
+    }
+    ~LoadPanelTest() override { Host::SetCurrent(nullptr); }
+
+    // A loading screen never shown yet, with a fill bar.
+    void MakeScreen() {
+        screen = &engine.GetScene().CreateObject("LoadPanel", &canvas->GetTransform());
         screen->AddComponent<RectTransform>();
         screen->SetActive(false);
         GameObject& bar = engine.GetScene().CreateObject("Bar", &screen->GetTransform());
@@ -29,7 +36,6 @@ protected:
         panel = &screen->AddComponent<LoadPanel>();
         panel->ProgressBar = image;
     }
-    ~LoadPanelTest() override { Host::SetCurrent(nullptr); }
 
     struct Showing {
         float hiddenAfter = 0;            // seconds from the activation
@@ -55,43 +61,48 @@ protected:
 
     ScriptedHost host{HostMode::Never};
     PlanManager* plan = nullptr;
+    GameObject* canvas = nullptr;
     GameObject* screen = nullptr;
     LoadPanel* panel = nullptr;
 };
 
-TEST_F(LoadPanelTest, FirstShowingCountsTwoSecondsAsksThePlanThenHides) {
+// The screen was timed at 60 Hz, where a tick's wait of 0.02 s took two frames and one of
+// 0.01 s one: 100 ticks are 10/3 s on the first showing and 5/3 s later, then 0.3 s.
+constexpr float FirstTicks = 100 / 30.0f;
+constexpr float LaterTicks = 100 / 60.0f;
+constexpr float HideDelay = 0.3f;
+
+TEST_F(LoadPanelTest, FirstShowingCountsItsTicksAsksThePlanThenHides) {
     Frames(1);
-    Showing first = Show(0.005f);
+    Showing first = Show(1 / 60.0f);
     ASSERT_TRUE(first.askedAfter) << "the start-of-game video is asked for on the first showing";
-    EXPECT_NEAR(*first.askedAfter, 2.0f, 0.03f);
-    EXPECT_NEAR(first.hiddenAfter, 2.3f, 0.04f);
+    EXPECT_NEAR(*first.askedAfter, FirstTicks, 0.01f);
+    EXPECT_NEAR(first.hiddenAfter, FirstTicks + HideDelay, 0.01f);
     EXPECT_EQ(Asks(), 1);
     EXPECT_FALSE(screen->ActiveSelf());
 }
 
 TEST_F(LoadPanelTest, LaterShowingsAreShorterAndNeverAskAgain) {
     Frames(1);
-    Show(0.005f);
+    Show(1 / 60.0f);
     for (int showing = 2; showing <= 4; ++showing) {
         SCOPED_TRACE("showing " + std::to_string(showing));
-        Showing later = Show(0.005f);
-        EXPECT_NEAR(later.hiddenAfter, 1.3f, 0.04f);
+        Showing later = Show(1 / 60.0f);
+        EXPECT_NEAR(later.hiddenAfter, LaterTicks + HideDelay, 0.01f);
         EXPECT_FALSE(later.askedAfter);
     }
 }
 
-TEST_F(LoadPanelTest, EachTickTakesAtLeastAFrame) {
-    // At 50 frames a second the 0.01 s ticks of later showings cost a frame each.
+// The run starts when the screen has gone, so it must go at the same moment at any rate:
+// at 30 Hz two of the later showing's ticks pass in one frame.
+TEST_F(LoadPanelTest, LastsAsLongAtEveryFrameRate) {
     Frames(1);
-    struct Case {
-        float dt;
-        float first;
-        float later;
-    };
-    for (const Case c : {Case{0.02f, 2.3f, 2.3f}, Case{0.05f, 5.3f, 5.3f}}) {
-        SCOPED_TRACE("dt " + std::to_string(c.dt));
-        EXPECT_NEAR(Show(c.dt).hiddenAfter, c.first, 2.5f * c.dt);
-        EXPECT_NEAR(Show(c.dt).hiddenAfter, c.later, 2.5f * c.dt);
+    for (int fps : {30, 50, 60, 120, 240}) {
+        SCOPED_TRACE(std::to_string(fps) + " fps");
+        MakeScreen();
+        float dt = 1.0f / float(fps);
+        EXPECT_NEAR(Show(dt).hiddenAfter, FirstTicks + HideDelay, dt) << "the first showing";
+        EXPECT_NEAR(Show(dt).hiddenAfter, LaterTicks + HideDelay, dt) << "a later one";
     }
 }
 
@@ -102,10 +113,10 @@ TEST_F(LoadPanelTest, HiddenEarlyStartsOverAndStillCountsAsTheFirst) {
     screen->SetActive(false);
     Frames(10, 0.01f);
     EXPECT_EQ(Asks(), 0);
-    Showing again = Show(0.005f);
+    Showing again = Show(1 / 240.0f);
     ASSERT_TRUE(again.askedAfter);
-    EXPECT_NEAR(*again.askedAfter, 2.0f, 0.03f) << "counted from the new showing";
-    EXPECT_NEAR(again.hiddenAfter, 2.3f, 0.04f);
+    EXPECT_NEAR(*again.askedAfter, FirstTicks, 0.01f) << "counted from the new showing";
+    EXPECT_NEAR(again.hiddenAfter, FirstTicks + HideDelay, 0.01f);
 }
 
 TEST_F(LoadPanelTest, BarFillsWithTheTicks) {
@@ -114,17 +125,17 @@ TEST_F(LoadPanelTest, BarFillsWithTheTicks) {
     Frames(1, 0.005f);
     EXPECT_LT(panel->ProgressBar->FillAmount(), 0.02f);
     EXPECT_EQ(panel->ProgressBar->type, Image::Type::Filled) << "a bar that fills, not one drawn whole";
-    Frames(200, 0.005f);  // 1 s of the first showing's 2
+    Frames(333, 0.005f);  // half the first showing's ticks
     EXPECT_NEAR(panel->ProgressBar->FillAmount(), 0.5f, 0.02f);
-    Frames(220, 0.005f);
+    Frames(340, 0.005f);
     EXPECT_EQ(panel->ProgressBar->FillAmount(), 1.0f) << "full while the screen waits to hide";
 }
 
 TEST_F(LoadPanelTest, HidesWithoutARemotePlan) {
     Destroy(*plan);
     Frames(1);
-    EXPECT_NEAR(Show(0.005f).hiddenAfter, 2.3f, 0.04f);
-    EXPECT_NEAR(Show(0.005f).hiddenAfter, 1.3f, 0.04f);
+    EXPECT_NEAR(Show(1 / 60.0f).hiddenAfter, FirstTicks + HideDelay, 0.01f);
+    EXPECT_NEAR(Show(1 / 60.0f).hiddenAfter, LaterTicks + HideDelay, 0.01f);
 }
 
 }  // namespace

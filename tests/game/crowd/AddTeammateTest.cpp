@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/crowd/GateWorld.h"
+#include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldText.h"
 
@@ -118,6 +119,25 @@ TEST_F(Gates, SubtractingGateKillsOneStickmanAFrameFromTheFront) {
     EXPECT_FALSE(LevelManger::IsLoad) << "a subtracting gate leaves the way open";
 }
 
+// The gate was balanced at 60 Hz, one death a frame; at 240 Hz they still come one each
+// 60 Hz frame, four frames apart, so the crowd shrinks as fast as at 60 Hz.
+TEST_F(Gates, SubtractingGateKillsOneStickmanEach60HzFrameAtAnyRate) {
+    StartCrowd(6);
+    Frames(1);
+    Gate(SubGate, {0, 0, 4}, "-3");
+    while (CrowdSize() == 6) {
+        Vector3 p = CrowdRoot().Position();
+        CrowdRoot().SetPosition({p.x, p.y, p.z + 0.05f});
+        Frames(1, 1 / 240.0f);
+    }
+    std::vector<int> sizes{CrowdSize()};
+    for (int i = 0; i < 12; ++i) {
+        Frames(1, 1 / 240.0f);
+        sizes.push_back(CrowdSize());
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{5, 5, 5, 5, 4, 4, 4, 4, 3, 3, 3, 3, 3}));
+}
+
 TEST_F(Gates, SubtractingGatePassesOverMembersAlreadyGone) {
     StartCrowd(5);
     Frames(1);
@@ -177,6 +197,13 @@ TEST_F(Gates, BulletsMoveTheNumberInTheGameSteps) {
         {"+1", 0.12f, 4, 1.5f, 0, "+1.5"},   // the fourth folds the remainder of 0.08
         {"-1", 0.12f, 1, 0.88f, 1, "-0.9"},
         {"-1", 0.12f, 4, 0.5f, 1, "-0.5"},  // the same fold, the other way
+        // Landing exactly on zero it still subtracts, at "-0"; the next hit turns it adding.
+        {"-1", 0.1f, 10, 0, 1, "-0"},
+        {"-1", 0.1f, 11, 0, 0, "+0"},
+        {"-1", 0.05f, 20, 0, 1, "-0"},
+        {"-1", 0.05f, 21, 0, 0, "+0"},
+        {"-2", 0.08f, 20, 0, 1, "-0"},  // 0.08 folds to a tenth a hit
+        {"-2", 0.08f, 21, 0, 0, "+0"},
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.label + std::string(" hit ") + std::to_string(c.hits) + " times by " +
@@ -317,4 +344,41 @@ TEST(AddTeammateNumbers, GetNumberReadsADigitOfTheThreeDecimalText) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(AddTeammate::GetNumber(c.number, c.num), c.digit) << c.number << " at " << c.num;
+}
+
+// A gate that can never count says so when it starts, naming itself, and the crowd runs
+// through it unchanged: a kind the game does not have, or a number gate without the box
+// that is its trigger.
+TEST_F(Gates, AGateThatCanNeverCountSaysSo) {
+    struct Case {
+        const char* fault;
+        int type;
+        bool dropBox;
+        const char* logged;
+    };
+    const Case cases[] = {{"type 2", 2, false, "Type 2 is no gate kind"},
+                          {"type 7", 7, false, "Type 7 is no gate kind"},
+                          {"no box", 0, true, "has no BoxCollider"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Reload();
+        StartCrowd(3);
+        Frames(1);
+        GameObject& gate = Gate(AddGate, {0, 0, 4}, "+5");
+        gate.SetName("Gate_" + std::to_string(c.type));
+        gate.GetComponent<AddTeammate>()->Type = c.type;
+        if (c.dropBox) engine.GetScene().DestroyImmediate(*gate.GetComponent<BoxCollider>());
+        std::string log;
+        {
+            LogCapture capture;
+            Frames(1);
+            log = capture.Text();
+        }
+        EXPECT_NE(log.find(std::string("AddTeammate on Gate_") + std::to_string(c.type)), std::string::npos)
+            << log;
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        RunTo(6);
+        Frames(10);
+        EXPECT_EQ(CrowdSize(), 3);
+    }
 }

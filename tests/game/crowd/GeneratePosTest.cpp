@@ -97,6 +97,13 @@ TEST_F(GeneratePosLayout, RingLayoutPlacesAndNamesEverySlot) {
           {119, OnRing(90 + 39 * 9, 2.7f), "119_5"},
           {120, OnRing(90, 3.2f), "120_6"},
           {167, OnRing(90 + 47 * 7, 3.2f), "167_6"}}},
+        // A ring takes its full step from the count one past its last slot on: 9, 25, 49, 81.
+        {9,
+         {0, 0, 0},
+         {{1, OnRing(135, 0.7f), "1_1"}, {7, OnRing(405, 0.7f), "7_1"}, {8, OnRing(90, 1.2f), "8_2"}}},
+        {25, {0, 0, 0}, {{23, OnRing(90 + 15 * 22, 1.2f), "23_2"}, {24, OnRing(90, 1.7f), "24_3"}}},
+        {49, {0, 0, 0}, {{47, OnRing(90 + 23 * 15, 1.7f), "47_3"}, {48, OnRing(90, 2.2f), "48_4"}}},
+        {81, {0, 0, 0}, {{79, OnRing(90 + 31 * 11, 2.2f), "79_4"}, {80, OnRing(90, 2.7f), "80_5"}}},
         // Ring 5 is full from 120 on, one slot early; ring 6 is not, so it shares 360.
         {122, {0, 0, 0}, {{119, OnRing(90 + 39 * 9, 2.7f), "119_5"}, {121, OnRing(270, 3.2f), "121_6"}}},
         // The centre slot stays at the origin; the rings move with centerPos (x and z only).

@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
+#include "ads/PlanManager.h"
 #include "core/PlayeData.h"
 #include "game/enemies/EnemyWorld.h"
+#include "platform/log/Log.h"
 
 namespace {
 
-class EnemyUnit : public EnemyWorld {};
+class EnemyUnit : public EnemyWorld {
+protected:
+    static constexpr const char* CaptureLine = "PlanManager: the screen is captured for sharing";
+    static int Count(const std::string& text, const std::string& part) {
+        int found = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    }
+};
 
 TEST_F(EnemyUnit, BulletsWearItDownToDeath) {
     struct Case {
@@ -134,6 +145,26 @@ TEST_F(EnemyUnit, FirstGoldEnemySetsTheEndGoldLaterOnesDropACoinEach) {
     EXPECT_NEAR(coin.x, -2, 1e-4);
     EXPECT_NEAR(coin.y, 2, 1e-4);
     EXPECT_NEAR(coin.z, 14, 1e-4);
+}
+
+// The moment the first gold enemy falls is pictured once for sharing; later ones are not.
+TEST_F(EnemyUnit, FirstGoldEnemyIsCapturedOnce) {
+    LogCapture quiet;  // the plan has no host here, and says so
+    Create("PlanManager").AddComponent<PlanManager>();
+    GameObject& first = Spawn("Velkarn/Enemy/Enemy4", {1, 0, 10});
+    GameObject& second = Spawn("Velkarn/Enemy/Enemy4", {-2, 0, 14});
+    Frames(1);
+    std::string log;
+    {
+        LogCapture capture;
+        Shoot(first, 100);
+        Frames(2);
+        Shoot(second, 100);
+        Frames(2);
+        log = capture.Text();
+    }
+    ASSERT_EQ(level->EndEnemyDeath, 2);
+    EXPECT_EQ(Count(log, CaptureLine), 1) << log;
 }
 
 TEST_F(EnemyUnit, OtherEnemiesPayNoGold) {

@@ -7,31 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/RunFolder.h"
+#include "BotRun.h"
 
 namespace {
-
-// The real game from a fresh data folder running `script`, with `options`; the state
-// dump at the end.
-nlohmann::json Play(const RunFolder& folder, const std::string& script, const std::string& options) {
-    std::string scriptFile = folder.path + "/play.txt";
-    std::ofstream(scriptFile) << script;
-    std::string dump = folder.path + "/dump.json";
-    std::string command = "env -u VELKARN_ASSETS timeout 600 '" + std::string(VELKARN_BINARY) +
-                          "' --headless " + options + " --script '" + scriptFile + "' --dump '" + dump +
-                          "' --data-dir '" + folder.path + "/data' > '" + folder.path + "/out.txt' 2>&1";
-    int status = std::system(command.c_str());
-    EXPECT_EQ(status, 0) << ReadFile(folder.path + "/out.txt");
-    return nlohmann::json::parse(ReadFile(dump), nullptr, false);
-}
-
-// `level` with the bot at the controls for `seconds` of game time.
-nlohmann::json Autoplay(const RunFolder& folder, int level, int seconds) {
-    return Play(
-        folder,
-        "store int Velkarn_Level " + std::to_string(level) + "\nwait " + std::to_string(seconds) + "\n",
-        "--autoplay");
-}
 
 // `level` steered by a finger from a fresh data folder: the start key, then `drags`, then
 // `seconds` of running; the dump at the end, null when the run left none.

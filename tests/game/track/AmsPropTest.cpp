@@ -83,6 +83,30 @@ TEST_F(WeaponPickups, TheNameGivesTheWeaponAndTheTemplateTheIncrement) {
     EXPECT_FLOAT_EQ(level->AttackNum, 0.08f);
 }
 
+// A name that is no weapon number (a negative one included) gives the pickup's own weapon,
+// so the crowd never looks a weapon up at -1.
+TEST_F(WeaponPickups, ANameThatIsNoWeaponNumberGivesItsOwnWeapon) {
+    for (const char* name : {"-1", "x3", ""}) {
+        SCOPED_TRACE(std::string("named \"") + name + "\"");
+        Reload();
+        StartCrowd(6);
+        Frames(30);
+        GameObject& prop = Pickup(3);
+        prop.SetName(name);
+        std::string log;
+        {
+            LogCapture capture;
+            RunTo(6);
+            Frames(60);  // the old weapon shrinks in 0.5 s, the new one grows in 0.5 s
+            log = capture.Text();
+        }
+        EXPECT_NE(log.find("is named by its weapon number"), std::string::npos) << log;
+        EXPECT_EQ(game->PropAms, 3);
+        EXPECT_EQ(game->BulletType, 3);
+        EXPECT_FLOAT_EQ(level->AttackNum, 0.08f) << "weapon 3's increment";
+    }
+}
+
 TEST_F(WeaponPickups, ACrowdRunningInIsOnePickUp) {
     StartCrowd(12);
     Frames(1);

@@ -48,7 +48,7 @@ protected:
 // screen.
 TEST_F(DragHintRun, ShowsFromTheRunsStartUntilTheFirstSteerAndNeverAfter) {
     ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
-    Quiet(130);
+    Quiet(190);  // the first load's cover has gone
     EXPECT_FALSE(HintShown()) << "the home screen";
     Press("StartGameBut");
     ASSERT_TRUE(GameManger::Instance()->IsGamePlay);
@@ -82,7 +82,7 @@ TEST_F(DragHintRun, ShowsFromTheRunsStartUntilTheFirstSteerAndNeverAfter) {
 // the hint goes, and the player still counts as one who has never steered.
 TEST_F(DragHintRun, GoesAtTheFinishOfARunThatNeverSteered) {
     ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
-    Quiet(130);
+    Quiet(190);  // the first load's cover has gone
     Press("StartGameBut");
     ASSERT_TRUE(HintShown());
     for (int frame = 0; frame < 60 * 50 && !LevelManger::Instance()->PlayerIsEnd; ++frame) Quiet(1);
@@ -95,7 +95,7 @@ TEST_F(DragHintRun, GoesAtTheFinishOfARunThatNeverSteered) {
 // The hint speaks the game's language, as the other texts of the battle screen do.
 TEST_F(DragHintRun, ReadsInTheGamesLanguage) {
     ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
-    Quiet(130);
+    Quiet(190);  // the first load's cover has gone
     GameManger::isChineseVersionID = 1;
     Press("StartGameBut");
     ASSERT_TRUE(HintShown());

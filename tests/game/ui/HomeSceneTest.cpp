@@ -17,9 +17,9 @@ TEST_F(HomeScene, LoadingGivesWayToTheHomeScreenAndItsCrowd) {
     ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
     MainPanel* home = FindObjectOfType<MainPanel>();
     ASSERT_NE(home, nullptr);
-    Quiet(60);
-    EXPECT_TRUE(Showing("LoadPanel")) << "the first load is covered for about 2 s";
-    Quiet(60);
+    Quiet(150);
+    EXPECT_TRUE(Showing("LoadPanel")) << "the first load is covered for 3.6 s";
+    Quiet(40);
     EXPECT_FALSE(Showing("LoadPanel"));
     EXPECT_TRUE(Showing("MainPanel"));
     GameManger* game = GameManger::Instance();
@@ -32,7 +32,7 @@ TEST_F(HomeScene, LoadingGivesWayToTheHomeScreenAndItsCrowd) {
 
 TEST_F(HomeScene, ButtonsDriveUpgradesAndTheStart) {
     ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
-    Quiet(130);
+    Quiet(190);  // the first load's cover has gone
     PlayeData::SetGold(200, 1);
     Quiet(1);
     Press("AddRoleBut");
@@ -53,7 +53,7 @@ TEST_F(HomeScene, ButtonsDriveUpgradesAndTheStart) {
 
 TEST_F(HomeScene, SettingsButtonOpensTheSettingsScreen) {
     ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
-    Quiet(130);
+    Quiet(190);  // the first load's cover has gone
     Press("SetBut");
     EXPECT_TRUE(Showing("SetPanel"));
     EXPECT_FALSE(Showing("MainPanel"));
@@ -63,7 +63,7 @@ TEST_F(HomeScene, SettingsButtonOpensTheSettingsScreen) {
 // and leads back home with the camera out of the skin view, ready for a run.
 TEST_F(HomeScene, SkinsScreenSaysComingSoonAndItsBackButtonReturnsHome) {
     ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
-    Quiet(130);
+    Quiet(190);  // the first load's cover has gone
     Press("En_SkinBut");
     ASSERT_TRUE(Showing("SkinPanel"));
     EXPECT_FALSE(Showing("MainPanel"));

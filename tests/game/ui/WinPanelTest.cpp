@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "ads/DunmarAdsManager.h"
+#include "core/EventUtil.h"
+#include "core/RunStarter.h"
 #include "game/ui/WinFailFixture.h"
 #include "platform/ui/SpriteRef.h"
+#include "ui/BattlePanel.h"
 
 namespace {
 
@@ -77,6 +80,43 @@ TEST_F(WinPanelTest, ShowingStoresTheNextLevelOnceAndCollectLoadsItBehindTheHome
         EXPECT_EQ(HostCalls("ShowVideo"), 0);
         Settle();
     }
+}
+
+// The run ends with no enemy left: the win screen opens at once while the payout's coins
+// are still flying. Collecting then settles the payout there and then: it is paid once, and
+// nothing of the won run reaches the next level, which starts as any other.
+TEST_F(WinPanelTest, CollectingBeforeThePayoutLandsPaysItOnceAndLeavesTheNextLevelFree) {
+    Boot();
+    PlayeData::SetArmsLock({0, 1, 2, 3, 4, 5, 6, 7});  // step two offers the way home at once
+    PlayeData::SetLevel(3);
+    PlayeData::SetGold(100, 1);
+    game->LoadLevel();
+    Settle();
+    ASSERT_TRUE(RunStarter::StartRun());
+    Quiet(2);
+    auto* hud = ui->BattlePanel->GetComponent<BattlePanel>();
+    ASSERT_NE(hud, nullptr);
+    // The stop marker's end with every enemy beaten: the payout is announced.
+    game->IsGame = false;
+    for (GameObject* enemy : GameObject::FindGameObjectsWithTag("Enemy")) DestroyImmediate(*enemy);
+    EventUtil::SendMessage(EventEnum::EndWinGold, 40);
+    Quiet(3);
+    ASSERT_TRUE(Showing("WinPanel")) << "no enemy is left, so the win screen is up";
+    ASSERT_TRUE(hud->IsPaying()) << "the coins are still in the air";
+    EXPECT_EQ(PlayeData::GetLevel(), 4);
+
+    Press("NextBut");
+    ASSERT_TRUE(Shown(win->bottom));
+    Press("GetGoldBut");
+    EXPECT_EQ(PlayeData::GetGold(), 140) << "the payout is settled on leaving";
+    Quiet(150);  // long past the time the coins would have landed
+    EXPECT_TRUE(Showing("MainPanel"));
+    EXPECT_FALSE(Showing("WinPanel")) << "the win screen stays closed over the home screen";
+    EXPECT_FALSE(game->IsWin) << "the next level is not won";
+    EXPECT_EQ(PlayeData::GetLevel(), 4) << "the level advanced once";
+    EXPECT_EQ(PlayeData::GetGold(), 140) << "paid once";
+    EXPECT_EQ(game->LoadedLevelNumber(), 4);
+    EXPECT_TRUE(RunStarter::StartRun()) << "the next level starts";
 }
 
 TEST_F(WinPanelTest, VideoPaysTheShownMultipleOfTheEndGoldOnce) {

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "BotRun.h"
+
+struct FrameRateCase {
+    int level;
+    int seconds;  // game time until the bot has seen the end screen, with a few to spare
+};
+
+class FrameRateRun : public ::testing::TestWithParam<FrameRateCase> {};
+
+// A phone at 30 or 120 Hz must play the game of 60 Hz: the bot wins the level at every
+// frame rate and ends with as many stickmen, give or take 10 % (at least 2), as at 60.
+// The runs stop soon after the end screen: the payout and the next level add nothing.
+TEST_P(FrameRateRun, TheBotEndsTheLevelAlikeAtEveryFrameRate) {
+    const FrameRateCase& c = GetParam();
+    int crowdAt60 = -1;
+    for (int fps : {60, 30, 120, 240}) {
+        SCOPED_TRACE(std::to_string(fps) + " fps");
+        RunFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        nlohmann::json d = Autoplay(folder, c.level, c.seconds, "--fps " + std::to_string(fps));
+        ASSERT_TRUE(d.is_object()) << "no dump";
+        ASSERT_TRUE(d["autoplay"].is_array() && !d["autoplay"].empty()) << "no run ended: " << d.dump();
+        const nlohmann::json& run = d["autoplay"][0];
+        EXPECT_EQ(run["level"], c.level);
+        EXPECT_EQ(run["outcome"], "won");
+        int crowd = run["crowd"].get<int>();
+        if (fps == 60) {
+            crowdAt60 = crowd;
+            continue;
+        }
+        float allowed = std::max(2.0f, 0.1f * float(crowdAt60));
+        EXPECT_LE(std::abs(crowd - crowdAt60), allowed)
+            << crowd << " stickmen at the end, " << crowdAt60 << " at 60 fps";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FrameRateRun,
+                         // Levels 5, 20 and 43 still end apart at 30 or 120 fps (a turn's
+                         // tween and the enemies' chase are sampled a frame apart by the
+                         // physics step); they join this table when they agree.
+                         ::testing::Values(FrameRateCase{10, 109}, FrameRateCase{30, 78}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
