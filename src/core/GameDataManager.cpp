@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include <cfloat>
+#include <climits>
+#include <cstdint>
+
+#include "core/StoredValue.h"
 #include "platform/log/Log.h"
 #include "platform/store/Store.h"
 
@@ -33,12 +38,8 @@ bool SameWordIgnoringCase(const std::string& text, const std::string& word) {
 std::string BoolKey(const std::string& key) {
     return key + "Bool";
 }
-std::string CountKey(const std::string& key) {
-    return key + "IntArray";
-}
-std::string ElementKey(const std::string& key, size_t index) {
-    return key + "IntArray" + std::to_string(index);
-}
+
+constexpr StoredValue::IntRange AnyInt{INT_MIN, INT_MAX, 0};
 
 }  // namespace
 
@@ -55,8 +56,7 @@ void GameDataManager::SetString(const std::string& key, const std::string& value
 }
 
 std::string GameDataManager::GetString(const std::string& key) {
-    Store* store = CurrentStore();
-    return store ? store->GetString(key) : std::string();
+    return StoredValue::Text(key, SIZE_MAX);
 }
 
 void GameDataManager::SetFloat(const std::string& key, float value) {
@@ -64,8 +64,7 @@ void GameDataManager::SetFloat(const std::string& key, float value) {
 }
 
 float GameDataManager::GetFloat(const std::string& key) {
-    Store* store = CurrentStore();
-    return store ? store->GetFloat(key) : 0.0f;
+    return StoredValue::Float(key, -FLT_MAX, FLT_MAX, 0.0f);
 }
 
 void GameDataManager::SetInt(const std::string& key, int value) {
@@ -73,20 +72,28 @@ void GameDataManager::SetInt(const std::string& key, int value) {
 }
 
 int GameDataManager::GetInt(const std::string& key) {
-    Store* store = CurrentStore();
-    return store ? store->GetInt(key) : 0;
+    return StoredValue::Int(key, AnyInt);
 }
 
 void GameDataManager::SetIntArray(const std::string& key, const std::vector<int>& value) {
-    for (size_t i = 0; i < value.size(); ++i) SetInt(ElementKey(key, i), value[i]);
-    SetInt(CountKey(key), static_cast<int>(value.size()));
+    for (size_t i = 0; i < value.size(); ++i) SetInt(ArrayElementKey(key, i), value[i]);
+    SetInt(ArrayCountKey(key), static_cast<int>(value.size()));
 }
 
 std::vector<int> GameDataManager::GetIntArray(const std::string& key) {
-    int count = GetInt(CountKey(key));
     // A negative count can only come from a damaged store; it reads as never written.
-    if (count <= 0) return {0};
-    std::vector<int> values(static_cast<size_t>(count));
-    for (size_t i = 0; i < values.size(); ++i) values[i] = GetInt(ElementKey(key, i));
-    return values;
+    return StoredValue::IntArray(key, LongestArray, AnyInt, {0});
+}
+
+std::string GameDataManager::ArrayCountKey(const std::string& key) {
+    return key + "IntArray";
+}
+
+std::string GameDataManager::ArrayElementKey(const std::string& key, size_t index) {
+    return key + "IntArray" + std::to_string(index);
+}
+
+std::optional<StoreValue> GameDataManager::Read(const std::string& key) {
+    Store* store = CurrentStore();
+    return store ? store->Read(key) : std::nullopt;
 }

@@ -1,7 +1,10 @@
 #include "core/PlayeData.h"
 
+#include <climits>
 #include "core/AudioManager.h"
+
 #include "core/GameDataManager.h"
+#include "core/StoredValue.h"
 #include "platform/core/ComponentRegistry.h"
 
 REGISTER_COMPONENT(PlayeData);
@@ -29,17 +32,42 @@ const std::string ShockKey = "Velkarn_Shock";
 const std::string AdsCountDownKey = "Velkarn_AdsCountDown";
 const std::string ShareKey = "Velkarn_Share";
 const std::string SteeredKey = "Velkarn_Steered";
+
+// The ranges the game can live with, each value's low end its start value where it has
+// one, and what a value that is no number reads as (the start value again). Levels and
+// gold have no top: their arithmetic saturates instead.
+constexpr int TopUpgradeLevel = 20;  // role and elite levels
+constexpr int CharacterSkins = 8;    // stickbase_0 ... stickbase_7
+constexpr int Weapons = 10;          // every stickman carries models 0 ... 9
+constexpr int MostRecommendOffers = 5;
+constexpr float MostUnlockProgress = 100;  // the bar completes a weapon skin at 100
+constexpr size_t LongestDateText = 64;
+constexpr StoredValue::IntRange LevelRange{1, INT_MAX, 1};
+constexpr StoredValue::IntRange GoldRange{0, INT_MAX, 0};
+constexpr StoredValue::IntRange RoleLevelRange{1, TopUpgradeLevel, 1};
+constexpr StoredValue::IntRange GoldLevelRange{0, INT_MAX, 5};  // 0 pays nothing, which is harmless
+constexpr StoredValue::IntRange EliteUpgradeRange{1, TopUpgradeLevel, 1};
+constexpr StoredValue::IntRange EliteThresholdRange{2, TopUpgradeLevel, 2};
+constexpr StoredValue::IntRange AttackLevelRange{1, INT_MAX, 1};
+constexpr StoredValue::IntRange CharacterSkinRange{0, CharacterSkins - 1, 0};
+constexpr StoredValue::IntRange WeaponRange{0, Weapons - 1, 0};
+constexpr StoredValue::IntRange CounterRange{0, INT_MAX, 0};
+constexpr StoredValue::IntRange RecommendRange{0, MostRecommendOffers, 0};
+// Fragments are the skin screen's business; only the list's length is bounded here.
+constexpr StoredValue::IntRange AnyFragmentCount{INT_MIN, INT_MAX, 0};
+const std::vector<int> StartFragments(CharacterSkins, 0);
+const std::vector<int> StartWeapons{0, 1, 2};
 }  // namespace
 
 int PlayeData::GetLevel() {
-    return GameDataManager::GetInt(LevelKey);
+    return StoredValue::Int(LevelKey, LevelRange);
 }
 void PlayeData::SetLevel(int value) {
     GameDataManager::SetInt(LevelKey, value);
 }
 
 int PlayeData::GetGold() {
-    return GameDataManager::GetInt(GoldKey);
+    return StoredValue::Int(GoldKey, GoldRange);
 }
 void PlayeData::SetGold(int value, int Type) {
     GameDataManager::SetInt(GoldKey, value);
@@ -50,140 +78,140 @@ void PlayeData::SetGold(int value, int Type) {
 }
 
 int PlayeData::GetAddRoleLvl() {
-    return GameDataManager::GetInt(AddRoleLvlKey);
+    return StoredValue::Int(AddRoleLvlKey, RoleLevelRange);
 }
 void PlayeData::SetAddRoleLvl(int value) {
     GameDataManager::SetInt(AddRoleLvlKey, value);
 }
 
 int PlayeData::GetAddGoldLvl() {
-    return GameDataManager::GetInt(AddGoldLvlKey);
+    return StoredValue::Int(AddGoldLvlKey, GoldLevelRange);
 }
 void PlayeData::SetAddGoldLvl(int value) {
     GameDataManager::SetInt(AddGoldLvlKey, value);
 }
 
 int PlayeData::GetAddEliteLvl() {
-    return GameDataManager::GetInt(AddEliteLvlKey);
+    return StoredValue::Int(AddEliteLvlKey, EliteUpgradeRange);
 }
 void PlayeData::SetAddEliteLvl(int value) {
     GameDataManager::SetInt(AddEliteLvlKey, value);
 }
 
 int PlayeData::GetEliteLvel() {
-    return GameDataManager::GetInt(EliteLvelKey);
+    return StoredValue::Int(EliteLvelKey, EliteThresholdRange);
 }
 void PlayeData::SetEliteLvel(int value) {
     GameDataManager::SetInt(EliteLvelKey, value);
 }
 
 int PlayeData::GetAttackSpeedNum() {
-    return GameDataManager::GetInt(AttackSpeedNumKey);
+    return StoredValue::Int(AttackSpeedNumKey, AttackLevelRange);
 }
 void PlayeData::SetAttackSpeedNum(int value) {
     GameDataManager::SetInt(AttackSpeedNumKey, value);
 }
 
 int PlayeData::GetAttackNum() {
-    return GameDataManager::GetInt(AttackNumKey);
+    return StoredValue::Int(AttackNumKey, AttackLevelRange);
 }
 void PlayeData::SetAttackNum(int value) {
     GameDataManager::SetInt(AttackNumKey, value);
 }
 
 std::vector<int> PlayeData::GetRoleLock() {
-    return GameDataManager::GetIntArray(RoleSkinKey);
+    return StoredValue::IntArray(RoleSkinKey, CharacterSkins, CharacterSkinRange, {0});
 }
 void PlayeData::SetRoleLock(const std::vector<int>& value) {
     GameDataManager::SetIntArray(RoleSkinKey, value);
 }
 
 std::vector<int> PlayeData::GetRoleLockFragment() {
-    return GameDataManager::GetIntArray(RoleLockFragmentKey);
+    return StoredValue::IntArray(RoleLockFragmentKey, CharacterSkins, AnyFragmentCount, StartFragments);
 }
 void PlayeData::SetRoleLockFragment(const std::vector<int>& value) {
     GameDataManager::SetIntArray(RoleLockFragmentKey, value);
 }
 
 int PlayeData::GetChoiceRoleLock() {
-    return GameDataManager::GetInt(ChoiceRoleLockKey);
+    return StoredValue::Int(ChoiceRoleLockKey, CharacterSkinRange);
 }
 void PlayeData::SetChoiceRoleLock(int value) {
     GameDataManager::SetInt(ChoiceRoleLockKey, value);
 }
 
 std::vector<int> PlayeData::GetArmsLock() {
-    return GameDataManager::GetIntArray(ArmsLockKey);
+    return StoredValue::IntArray(ArmsLockKey, Weapons, WeaponRange, StartWeapons);
 }
 void PlayeData::SetArmsLock(const std::vector<int>& value) {
     GameDataManager::SetIntArray(ArmsLockKey, value);
 }
 
 std::vector<int> PlayeData::GetArmsAdsLock() {
-    return GameDataManager::GetIntArray(ArmsAdsLockKey);
+    return StoredValue::IntArray(ArmsAdsLockKey, Weapons, WeaponRange, StartWeapons);
 }
 void PlayeData::SetArmsAdsLock(const std::vector<int>& value) {
     GameDataManager::SetIntArray(ArmsAdsLockKey, value);
 }
 
 int PlayeData::GetChoicePullLabelLock() {
-    return GameDataManager::GetInt(ChoiceArmsLockKey);
+    return StoredValue::Int(ChoiceArmsLockKey, WeaponRange);
 }
 void PlayeData::SetChoicePullLabelLock(int value) {
     GameDataManager::SetInt(ChoiceArmsLockKey, value);
 }
 
 float PlayeData::GetUnlockingArms() {
-    return GameDataManager::GetFloat(UnlockingArmsKey);
+    return StoredValue::Float(UnlockingArmsKey, 0, MostUnlockProgress, 0);
 }
 void PlayeData::SetUnlockingArms(float value) {
     GameDataManager::SetFloat(UnlockingArmsKey, value);
 }
 
 int PlayeData::GetLockSkinId() {
-    return GameDataManager::GetInt(LockArmsSkinIdKey);
+    return StoredValue::Int(LockArmsSkinIdKey, WeaponRange);
 }
 void PlayeData::SetLockSkinId(int value) {
     GameDataManager::SetInt(LockArmsSkinIdKey, value);
 }
 
 int PlayeData::GetRecommendRoleSkinID() {
-    return GameDataManager::GetInt(RecommendRoleSkinIDKey);
+    return StoredValue::Int(RecommendRoleSkinIDKey, RecommendRange);
 }
 void PlayeData::SetRecommendRoleSkinID(int value) {
     GameDataManager::SetInt(RecommendRoleSkinIDKey, value);
 }
 
 int PlayeData::GetSonnd() {
-    return GameDataManager::GetInt(SonndKey);
+    return StoredValue::Switch(SonndKey);
 }
 void PlayeData::SetSonnd(int value) {
     GameDataManager::SetInt(SonndKey, value);
 }
 
 int PlayeData::GetShock() {
-    return GameDataManager::GetInt(ShockKey);
+    return StoredValue::Switch(ShockKey);
 }
 void PlayeData::SetShock(int value) {
     GameDataManager::SetInt(ShockKey, value);
 }
 
 std::string PlayeData::GetAdsCountDown() {
-    return GameDataManager::GetString(AdsCountDownKey);
+    return StoredValue::Text(AdsCountDownKey, LongestDateText);
 }
 void PlayeData::SetAdsCountDown(const std::string& value) {
     GameDataManager::SetString(AdsCountDownKey, value);
 }
 
 int PlayeData::GetShare() {
-    return GameDataManager::GetInt(ShareKey);
+    return StoredValue::Int(ShareKey, CounterRange);
 }
 void PlayeData::SetShare(int value) {
     GameDataManager::SetInt(ShareKey, value);
 }
 
 int PlayeData::GetSteered() {
-    return GameDataManager::GetInt(SteeredKey);
+    return StoredValue::Switch(SteeredKey);
 }
 void PlayeData::SetSteered(int value) {
     GameDataManager::SetInt(SteeredKey, value);

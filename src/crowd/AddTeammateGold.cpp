@@ -5,6 +5,7 @@
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
+#include "core/Saturating.h"
 #include "crowd/detail/GateNumbers.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/resources/Instantiate.h"
@@ -57,7 +58,7 @@ void AddTeammateGold::OnCrowdEnter() {
     if (IsAddAlone) return;
     EffectPos = GetTransform().Position() + Vector3{0, 2, 0};
     LoadGold();
-    PlayeData::SetGold(PlayeData::GetGold() + int(StartLoadNum), 0);
+    PlayeData::SetGold(Saturating::Add(PlayeData::GetGold(), Saturating::FromFloat(StartLoadNum)), 0);
     IsAddAlone = true;
     EventUtil::SendMessage(EventEnum::UpGold);
     Tween::MoveY(GetTransform(), -3, 1);

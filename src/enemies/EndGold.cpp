@@ -3,6 +3,7 @@
 #include "ads/PlanManager.h"
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
+#include "core/Saturating.h"
 #include "enemies/GiftGoldEffect.h"
 #include "platform/resources/Instantiate.h"
 
@@ -28,7 +29,7 @@ void DropEndCoin(Vector3 at) {
     if (!level) return;
     if (GameObject* coin = Instantiate(CoinTemplate, at, Quat::Identity()))
         coin->GetTransform().SetParent(level->EndGoldPos.Get(), true);
-    level->EndGold += 1;
+    level->EndGold = Saturating::Add(level->EndGold, 1);
 }
 
 }  // namespace detail

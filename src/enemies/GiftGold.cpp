@@ -3,6 +3,7 @@
 #include "core/EventUtil.h"
 #include "core/GameManger.h"
 #include "core/PlayeData.h"
+#include "core/Saturating.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -14,7 +15,7 @@ void GiftGold::OnTriggerEnter(Collider& other) {
     int layer = other.GetGameObject().Layer();
     if (_taken || (layer != CrowdLayer && layer != HelperLayer)) return;
     _taken = true;
-    PlayeData::SetGold(PlayeData::GetGold() + Gold, 0);
+    PlayeData::SetGold(Saturating::Add(PlayeData::GetGold(), Gold), 0);
     EventUtil::SendMessage(EventEnum::UpGold);
     LoadGold();
     Destroy(GetGameObject());

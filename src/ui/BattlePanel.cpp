@@ -8,6 +8,7 @@
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
+#include "core/Saturating.h"
 #include "core/UIManger.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -179,7 +180,7 @@ void BattlePanel::SettlePayout() {
 }
 
 void BattlePanel::Credit() {
-    PlayeData::SetGold(PlayeData::GetGold() + GoldNum, 2);
+    PlayeData::SetGold(Saturating::Add(PlayeData::GetGold(), GoldNum), 2);
     if (Text* gold = GoldText.Get()) gold->text = std::to_string(PlayeData::GetGold());
 }
 

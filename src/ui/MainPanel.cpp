@@ -7,6 +7,7 @@
 #include "core/GameManger.h"
 #include "core/PlayeData.h"
 #include "core/RunStarter.h"
+#include "core/Saturating.h"
 #include "core/UIManger.h"
 #include "crowd/GeneratePos.h"
 #include "crowd/PlayerManger.h"
@@ -87,7 +88,7 @@ void MainPanel::OnEnable() {
     SetInteractable(AddEliteBut, true);
     int role = PlayeData::GetAddRoleLvl();
     if (role < TopRoleLevel) SetText(RoleGold, std::to_string(role * RoleUnitPrice));
-    SetText(AddGold, std::to_string(PlayeData::GetAddGoldLvl() * GoldUnitPrice));
+    SetText(AddGold, std::to_string(Saturating::Mul(PlayeData::GetAddGoldLvl(), GoldUnitPrice)));
     if (PlayeData::GetAddEliteLvl() < TopEliteLevel) SetText(EliteGold, std::to_string(ElitePrice()));
     // The online reward belongs to the reward dispatcher, which this build does not have
     // yet; the home screen shows without it.
@@ -132,7 +133,7 @@ void MainPanel::UpAdsGoldshow() {
     } else if (AddRoleBut && AddRoleBut->interactable) {
         ShowFaces(RoleGoldAds, gold < role * RoleUnitPrice);
     }
-    ShowFaces(GoldAds, gold < PlayeData::GetAddGoldLvl() * GoldUnitPrice);
+    ShowFaces(GoldAds, gold < Saturating::Mul(PlayeData::GetAddGoldLvl(), GoldUnitPrice));
     if (PlayeData::GetAddEliteLvl() >= TopEliteLevel) {
         ShowTopLevel(AddEliteBut.Get(), EliteGold.Get(), EliteGoldAds);
     } else if (AddEliteBut && AddEliteBut->interactable) {
@@ -211,13 +212,14 @@ void MainPanel::UpgradeRoleLvlCallback() {
 
 void MainPanel::OnUpgradeGoldLvl() {
     PlayButton();
-    Buy(PlayeData::GetAddGoldLvl() * GoldUnitPrice, &MainPanel::UpgradeGoldLvlCallback, GoldVideo);
+    Buy(Saturating::Mul(PlayeData::GetAddGoldLvl(), GoldUnitPrice), &MainPanel::UpgradeGoldLvlCallback,
+        GoldVideo);
 }
 
 void MainPanel::UpgradeGoldLvlCallback() {
-    int level = PlayeData::GetAddGoldLvl() + GoldLevelStep;
+    int level = Saturating::Add(PlayeData::GetAddGoldLvl(), GoldLevelStep);
     PlayeData::SetAddGoldLvl(level);
-    SetText(AddGold, std::to_string(level * GoldUnitPrice));
+    SetText(AddGold, std::to_string(Saturating::Mul(level, GoldUnitPrice)));
 }
 
 void MainPanel::OnUpgradeEliteLvl() {

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/GameManger.h"
 #include "core/PlayeData.h"
+#include "core/Saturating.h"
 #include "core/UIManger.h"
 
 UpgradeScreen::UpgradeScreen(std::string attackVideo, std::string speedVideo, bool pressSound)
@@ -28,8 +29,8 @@ void UpgradeScreen::ShowUpgradeLabels() {
     int attack = PlayeData::GetAttackNum();
     SetText(SpeedNum, "Lv" + std::to_string(speed));
     SetText(AttackNum, "Lv" + std::to_string(attack));
-    SetText(SpeedGoldNum, std::to_string(speed * GoldNumber));
-    SetText(AttackGoldNum, std::to_string(attack * GoldNumber));
+    SetText(SpeedGoldNum, std::to_string(Saturating::Mul(speed, GoldNumber)));
+    SetText(AttackGoldNum, std::to_string(Saturating::Mul(attack, GoldNumber)));
 }
 
 void UpgradeScreen::ShowLanguageArt() {
@@ -44,8 +45,8 @@ void UpgradeScreen::ShowGold() {
 
 void UpgradeScreen::UpAdsGoldshow() {
     int gold = PlayeData::GetGold();
-    ShowFaces(AttackAds, gold < PlayeData::GetAttackNum() * GoldNumber);
-    ShowFaces(AttackSpeedAds, gold < PlayeData::GetAttackSpeedNum() * GoldNumber);
+    ShowFaces(AttackAds, gold < Saturating::Mul(PlayeData::GetAttackNum(), GoldNumber));
+    ShowFaces(AttackSpeedAds, gold < Saturating::Mul(PlayeData::GetAttackSpeedNum(), GoldNumber));
 }
 
 void UpgradeScreen::ShowFaces(const std::vector<Ref<GameObject>>& faces, bool video) {
@@ -62,7 +63,7 @@ void UpgradeScreen::OnAttackSpeed() {
 }
 
 void UpgradeScreen::Upgrade(int level, void (UpgradeScreen::*callback)(), const std::string& video) {
-    int price = level * GoldNumber;
+    int price = Saturating::Mul(level, GoldNumber);
     int gold = PlayeData::GetGold();
     if (gold < price) {
         // Nothing is charged: the level rises only if the video is watched to the end.
@@ -75,17 +76,17 @@ void UpgradeScreen::Upgrade(int level, void (UpgradeScreen::*callback)(), const 
 }
 
 void UpgradeScreen::AttackNumCallback() {
-    int level = PlayeData::GetAttackNum() + 1;
+    int level = Saturating::Add(PlayeData::GetAttackNum(), 1);
     PlayeData::SetAttackNum(level);
     SetText(AttackNum, "Lv" + std::to_string(level));
-    SetText(AttackGoldNum, std::to_string(level * GoldNumber));
+    SetText(AttackGoldNum, std::to_string(Saturating::Mul(level, GoldNumber)));
 }
 
 void UpgradeScreen::AttackSpeedCallback() {
-    int level = PlayeData::GetAttackSpeedNum() + 1;
+    int level = Saturating::Add(PlayeData::GetAttackSpeedNum(), 1);
     PlayeData::SetAttackSpeedNum(level);
     SetText(SpeedNum, "Lv" + std::to_string(level));
-    SetText(SpeedGoldNum, std::to_string(level * GoldNumber));
+    SetText(SpeedGoldNum, std::to_string(Saturating::Mul(level, GoldNumber)));
 }
 
 void UpgradeScreen::ShowVideo(ScreenAction success, const std::string& type, ScreenAction fail) {

@@ -9,6 +9,7 @@
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
+#include "core/Saturating.h"
 #include "core/UIManger.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -73,7 +74,7 @@ void WinPanel::AdvanceLevel() {
                            " stays stored"));
         return;
     }
-    PlayeData::SetLevel(PlayeData::GetLevel() + 1);
+    PlayeData::SetLevel(Saturating::Add(PlayeData::GetLevel(), 1));
     _advancedFor = won;
 }
 
@@ -86,7 +87,7 @@ void WinPanel::Update() {
 }
 
 void WinPanel::RefreshReward() {
-    AdsRewardGoldNum = static_cast<int>(AdsRewardMultiple * static_cast<float>(GoldNum));
+    AdsRewardGoldNum = Saturating::FromFloat(AdsRewardMultiple * static_cast<float>(GoldNum));
     SetText(AdsRewardGold, std::to_string(AdsRewardGoldNum));
 }
 
@@ -231,7 +232,7 @@ void WinPanel::OnAdscallback() {
     }
     IsPointerArrow = true;
     ResetCamera();
-    PlayeData::SetGold(PlayeData::GetGold() + AdsRewardGoldNum, 0);
+    PlayeData::SetGold(Saturating::Add(PlayeData::GetGold(), AdsRewardGoldNum), 0);
     Leave();
 }
 
@@ -260,7 +261,7 @@ void WinPanel::ReturnFlow() {
 
 void WinPanel::OnShareBut() {
     Log::Info("分享奖励");
-    PlayeData::SetGold(PlayeData::GetGold() + ShareGold, 0);
+    PlayeData::SetGold(Saturating::Add(PlayeData::GetGold(), ShareGold), 0);
     PlayButton();
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/store/StoreValue.h"
 #include "platform/store/detail/StoreConnection.h"
 #include "platform/store/detail/StoreOverlay.h"
 #include "platform/store/detail/StoreQuarantine.h"
@@ -89,12 +90,16 @@ Opened OpenFile(const std::string& dataDir) {
 
 // Reads that fail are rare (I/O trouble) and not the caller's fault: said once per
 // read, and the game goes on with its default.
+void NoteReadError(std::string_view key, const std::string& error) {
+    if (!error.empty())
+        Log::Error(Log::Str("store: could not read \"", key, "\": ", error, "; using the default"));
+}
+
 std::optional<StoreEntry> Find(const StoreConnection* connection, std::string_view key) {
     if (!connection) return std::nullopt;
     std::string error;
     auto entry = connection->Find(key, error);
-    if (!error.empty())
-        Log::Error(Log::Str("store: could not read \"", key, "\": ", error, "; using the default"));
+    NoteReadError(key, error);
     return entry;
 }
 
@@ -234,6 +239,28 @@ void Store::DeleteAll() {
         [](detail::StoreOverlay& o) { o.RemoveAll(); });
 }
 
+StoreValue Store::HeldValue(const StoreEntry& entry) {
+    StoreValue value;
+    switch (entry.kind) {
+        case StoreKind::Int:
+            value.kind = "int";
+            value.type = StoreValue::Type::Integer;
+            value.integer = entry.intValue;
+            break;
+        case StoreKind::Float:
+            value.kind = "float";
+            value.type = StoreValue::Type::Real;
+            value.real = entry.floatValue;
+            break;
+        case StoreKind::String:
+            value.kind = "string";
+            value.type = StoreValue::Type::Text;
+            value.bytes = entry.text;
+            break;
+    }
+    return value;
+}
+
 std::optional<StoreEntry> Store::Lookup(std::string_view key) const {
     if (_overlay->Decides(key)) return _overlay->Find(key);
     return Find(_connection.get(), key);
@@ -254,6 +281,19 @@ float Store::GetFloat(std::string_view key, float defaultValue) const {
 std::string Store::GetString(std::string_view key, std::string_view defaultValue) const {
     auto entry = Lookup(key);
     return entry && entry->kind == StoreKind::String ? entry->text : std::string(defaultValue);
+}
+
+std::optional<StoreValue> Store::Read(std::string_view key) const {
+    // A change the file has not taken yet is the value, as the row it will become.
+    if (_overlay->Decides(key)) {
+        std::optional<StoreEntry> held = _overlay->Find(key);
+        return held ? std::optional<StoreValue>(HeldValue(*held)) : std::nullopt;
+    }
+    if (!_connection) return std::nullopt;
+    std::string error;
+    auto value = _connection->Read(key, error);
+    NoteReadError(key, error);
+    return value;
 }
 
 bool Store::HasKey(std::string_view key) const {

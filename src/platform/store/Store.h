@@ -36,7 +36,7 @@
 #include <string_view>
 #include <vector>
 
-enum class StoreKind { Int, Float, String };
+#include "platform/store/StoreValue.h"
 
 // One stored value, for the state dump and tools.
 struct StoreEntry {
@@ -68,6 +68,10 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     void SetString(std::string_view key, std::string_view value);
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+
+    // The value under `key` as it lies, whatever its kind (StoreValue.h reads it as the
+    // kind wanted); none when absent or when the read failed (logged).
+    std::optional<StoreValue> Read(std::string_view key) const;
 
     bool HasKey(std::string_view key) const;  // whatever the kind
     void DeleteKey(std::string_view key);
@@ -105,6 +109,7 @@ private:
     void Change(std::string_view action, std::optional<std::string_view> key, Write write, Hold hold);
     void StartHolding(const std::string& why);
     std::optional<StoreEntry> Lookup(std::string_view key) const;
+    static StoreValue HeldValue(const StoreEntry& entry);
     bool Writable() const;
 
     std::unique_ptr<detail::StoreConnection> _connection;  // read-only when opened so

@@ -19,8 +19,9 @@ struct Accessor {
 };
 
 std::vector<Accessor> Accessors() {
-    auto intPair = [](const char* key, void (*set)(int), int (*get)()) {
-        return Accessor{key, false, [set] { set(37); }, [get] { return get() == 37; }};
+    // 3 is within every value's range; the switches hold 0 or 1.
+    auto intPair = [](const char* key, void (*set)(int), int (*get)(), int value = 3) {
+        return Accessor{key, false, [set, value] { set(value); }, [get, value] { return get() == value; }};
     };
     auto arrayPair = [](const char* key, void (*set)(const std::vector<int>&), std::vector<int> (*get)()) {
         return Accessor{key, true,
@@ -51,12 +52,12 @@ std::vector<Accessor> Accessors() {
          [] { return PlayeData::GetUnlockingArms() == 0.375f; }},
         intPair("Velkarn_LockArmsSkinId", PlayeData::SetLockSkinId, PlayeData::GetLockSkinId),
         intPair("RecommendRoleSkinID", PlayeData::SetRecommendRoleSkinID, PlayeData::GetRecommendRoleSkinID),
-        intPair("Velkarn_Sonnd", PlayeData::SetSonnd, PlayeData::GetSonnd),
-        intPair("Velkarn_Shock", PlayeData::SetShock, PlayeData::GetShock),
+        intPair("Velkarn_Sonnd", PlayeData::SetSonnd, PlayeData::GetSonnd, 1),
+        intPair("Velkarn_Shock", PlayeData::SetShock, PlayeData::GetShock, 1),
         {"Velkarn_AdsCountDown", false, [] { PlayeData::SetAdsCountDown("2024-03-01 08:15:00"); },
          [] { return PlayeData::GetAdsCountDown() == "2024-03-01 08:15:00"; }},
         intPair("Velkarn_Share", PlayeData::SetShare, PlayeData::GetShare),
-        intPair("Velkarn_Steered", PlayeData::SetSteered, PlayeData::GetSteered),
+        intPair("Velkarn_Steered", PlayeData::SetSteered, PlayeData::GetSteered, 1),
     };
 }
 

@@ -103,11 +103,12 @@ TEST_F(Stickman, TheChosenCharacterBringsItsWeapon) {
     struct Case {
         int role, weaponBefore, weaponAfter;
     };
-    const Case cases[] = {{3, 0, 3}, {0, 5, 0}, {8, 1, 8}, {9, 4, 4}, {-1, 2, 2}};
+    // A stored character past the skins there are reads as the nearest one (0 ... 7).
+    const Case cases[] = {{3, 0, 3}, {0, 5, 0}, {7, 1, 7}, {9, 4, 7}, {-1, 2, 0}};
     for (const Case& c : cases) {
         PlayeData::SetChoiceRoleLock(c.role);
         PlayeData::SetChoicePullLabelLock(c.weaponBefore);
-        LogCapture quiet;  // weapon 8 and 9 models exist; others may complain
+        LogCapture quiet;  // the repaired characters are reported
         PlayerManger& unit = Recruit();
         Frames(1);
         EXPECT_EQ(PlayeData::GetChoicePullLabelLock(), c.weaponAfter) << "character " << c.role;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,19 @@ TEST_F(MainPanelTest, RoleUpgradeAtNineteenReachesTheTopAndLocksTheButton) {
         EXPECT_EQ(PlayeData::GetGold(), 5000);
         EXPECT_EQ(game->TeammateList.size(), before + 1);
     }
+}
+
+// A gold level near the top of an int prices its upgrade at the top and rises to it, no further.
+TEST_F(MainPanelTest, GoldUpgradeNearTheTopSaturates) {
+    Launch([] {
+        PlayeData::SetAddGoldLvl(INT_MAX - 2);
+        PlayeData::SetGold(INT_MAX, 1);
+    });
+    EXPECT_EQ(home->AddGold->text, std::to_string(INT_MAX));
+    home->OnUpgradeGoldLvl();
+    EXPECT_EQ(PlayeData::GetGold(), 0);
+    EXPECT_EQ(PlayeData::GetAddGoldLvl(), INT_MAX);
+    EXPECT_EQ(home->AddGold->text, std::to_string(INT_MAX));
 }
 
 TEST_F(MainPanelTest, FacesShowTheVideoOfferWhileTheGoldIsShort) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -343,6 +344,26 @@ TEST_F(WinPanelTest, ShareButtonPaysAHundredEveryTime) {
     Press("ShareBut");
     Press("ShareBut");
     EXPECT_EQ(PlayeData::GetGold(), 205);
+}
+
+// Gold and levels at the top of an int stop there: the win, the share reward and an
+// upgrade priced past the top neither wrap nor lose what the player has.
+TEST_F(WinPanelTest, GoldAndLevelsAtTheTopSaturate) {
+    Boot();
+    PlayeData::SetLevel(INT_MAX);
+    PlayeData::SetAttackNum(INT_MAX);
+    PlayeData::SetGold(INT_MAX - 50, 1);
+    game->LoadLevel();
+    Settle();
+    Win(40);
+    EXPECT_EQ(PlayeData::GetLevel(), INT_MAX) << "the level after the last stays the last";
+    Press("ShareBut");
+    EXPECT_EQ(PlayeData::GetGold(), INT_MAX);
+    EXPECT_EQ(win->AttackGoldNum->text, std::to_string(INT_MAX)) << "the price stops at the top";
+    Press("WinAttackBut", 3);
+    EXPECT_EQ(PlayeData::GetGold(), 0) << "the whole balance pays the topmost price";
+    EXPECT_EQ(PlayeData::GetAttackNum(), INT_MAX);
+    EXPECT_EQ(win->AttackNum->text, "Lv" + std::to_string(INT_MAX));
 }
 
 TEST(WinPanelRewards, TheLevelChoosesTheRewardFeatureOfTheDay) {

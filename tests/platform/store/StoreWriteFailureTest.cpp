@@ -64,6 +64,12 @@ TEST(Store, WritesTheDiskRefusesAreHeldAndWrittenOnceItTakesThem) {
     EXPECT_EQ(store->GetInt("Gold"), 999);
     EXPECT_EQ(store->GetFloat("Volume"), 1.0f);
     EXPECT_FALSE(store->HasKey("Skin"));
+    // The game reads rows as they lie; a held change is that row already.
+    ASSERT_TRUE(store->Read("Gold").has_value());
+    EXPECT_EQ(store->Read("Gold")->ToWhole(), 999);
+    EXPECT_TRUE(store->Read("Gold")->Holds(StoreKind::Int));
+    EXPECT_EQ(store->Read("Volume")->ToReal(), 1.0);
+    EXPECT_FALSE(store->Read("Skin").has_value()) << "a held delete";
     EXPECT_EQ(store->GetInt("Level"), 3);
     EXPECT_EQ(store->Entries().size(), 3u);
     EXPECT_EQ(FileRows(dir), OldRows) << "nothing reached the file";

@@ -1,5 +1,7 @@
 #include "platform/store/detail/StoreConnection.h"
 
+#include "platform/store/StoreValue.h"
+
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -46,6 +48,34 @@ std::optional<StoreEntry> Decode(std::string_view key, sqlite3_stmt* row, int ki
         return std::nullopt;
     }
     return entry;
+}
+
+StoreValue Raw(sqlite3_stmt* row, int kindColumn) {
+    StoreValue value;
+    value.kind = ColumnText(row, kindColumn);
+    int column = kindColumn + 1;
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER:
+            value.type = StoreValue::Type::Integer;
+            value.integer = sqlite3_column_int64(row, column);
+            break;
+        case SQLITE_FLOAT:
+            value.type = StoreValue::Type::Real;
+            value.real = sqlite3_column_double(row, column);
+            break;
+        case SQLITE_TEXT:
+            value.type = StoreValue::Type::Text;
+            value.bytes = ColumnText(row, column);
+            break;
+        case SQLITE_BLOB: {
+            value.type = StoreValue::Type::Blob;
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(row, column));
+            value.bytes.assign(data ? data : "", data ? size_t(sqlite3_column_bytes(row, column)) : 0);
+            break;
+        }
+        default: value.type = StoreValue::Type::Null;
+    }
+    return value;
 }
 
 // The first column of the first row of a fixed statement, or "" with `code` set.
@@ -298,6 +328,14 @@ std::optional<StoreEntry> StoreConnection::Find(std::string_view key, std::strin
     std::optional<StoreEntry> found;
     _find.Bind(1, key);
     _find.ForEachRow([&](sqlite3_stmt* row) { found = Decode(key, row, 0); });
+    error = _find.Error();
+    return found;
+}
+
+std::optional<StoreValue> StoreConnection::Read(std::string_view key, std::string& error) const {
+    std::optional<StoreValue> found;
+    _find.Bind(1, key);
+    _find.ForEachRow([&](sqlite3_stmt* row) { found = Raw(row, 0); });
     error = _find.Error();
     return found;
 }

@@ -62,6 +62,8 @@ public:
     // The entry under `key` when present and well formed; a row whose value does not
     // match its kind reads as absent. `error` is set when the read itself failed.
     std::optional<StoreEntry> Find(std::string_view key, std::string& error) const;
+    // The row under `key` as it lies, whatever its kind and storage class.
+    std::optional<StoreValue> Read(std::string_view key, std::string& error) const;
     bool Has(std::string_view key, std::string& error) const;
     std::vector<StoreEntry> All(std::string& error) const;
 

@@ -1,0 +1,26 @@
+#pragma once
+// Tampering with a store file the way a person would: SQL through the sqlite3 shell
+// (installed by scripts/setup), on a store that may be open in this process or not.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "game/RunFolder.h"
+
+// Runs `sql` on the database at `db`; the shell's complaints, "" when it went through.
+inline std::string StoreShell(const std::string& db, const std::string& sql) {
+    std::string input = db + ".sql", output = db + ".shell.txt";
+    std::ofstream(input) << sql;
+    std::string command = "sqlite3 -bail '" + db + "' < '" + input + "' > '" + output + "' 2>&1";
+    int status = std::system(command.c_str());
+    std::string said = ReadFile(output);
+    std::remove(input.c_str());
+    std::remove(output.c_str());
+    return status == 0 ? "" : "sqlite3 failed (" + std::to_string(status) + "): " + said;
+}
+
+// One row of the prefs table as SQL, for INSERT OR REPLACE: ('key', 'kind', value).
+inline std::string StoreRow(const std::string& key, const std::string& kind, const std::string& value) {
+    return "('" + key + "', '" + kind + "', " + value + ")";
+}
