@@ -30,7 +30,7 @@ void EnemyFootbridge::Update() {
         IsTiao = true;
         if (Animator* anim = animator.Get()) anim->SetBool("tiao", true);
         IsAttack = false;
-        Tween::LocalMoveY(self, self.LocalPosition().y + JumpHeight, JumpSeconds).SetOnReferenceFrames();
+        Tween::LocalMoveY(self, self.LocalPosition().y + JumpHeight, JumpSeconds);
     }
     if (IsTiao) {
         TimeTiao -= Time::DeltaTime();
