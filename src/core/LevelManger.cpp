@@ -278,7 +278,7 @@ void LevelManger::RebuildEnd() {
         if (!slot || !body) continue;  // died or was cleared away between the steps
         if (auto* unit = body->GetComponent<PlayerManger>()) unit->Follow = slot;
         body->SetParent(slot);
-        Tween::LocalMove(*body, Vec3::Zero(), 0.5f);
+        Tween::LocalMove(*body, Vec3::Zero(), 0.5f).SetOnReferenceFrames();
         body->SetLocalEulerAngles(Vec3::Zero());
     }
     if (!AddObj.empty()) ResetPos();

@@ -204,7 +204,7 @@ void AddTeammate::Load1() {
         body.SetParent(slot ? slot : formation->ParentObj.Get(), true);
         if (auto* unit = stickman->GetComponent<PlayerManger>()) unit->Follow = slot;
         body.SetPosition(root);
-        Tween::LocalMove(body, Vec3::Zero(), 0.2f);
+        Tween::LocalMove(body, Vec3::Zero(), 0.2f).SetOnReferenceFrames();
         body.SetLocalEulerAngles(Vec3::Zero());
     }
     game->IsAddEnd = false;

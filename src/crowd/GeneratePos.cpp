@@ -169,7 +169,8 @@ void GeneratePos::MoveToNearestFreeSlot(GameObject& stickman, bool atEnd) {
     if (auto* unit = stickman.GetComponent<PlayerManger>()) unit->Follow = nearbyEnemy;
     body.SetParent(nearbyEnemy.Get());
     body.SetLocalEulerAngles(Vec3::Zero());
-    Tween::LocalMove(body, Vec3::Zero(), 0.5f);
+    // The steps meet the stickman's colliders on the way in, so it moves on 60 Hz frames.
+    Tween::LocalMove(body, Vec3::Zero(), 0.5f).SetOnReferenceFrames();
 }
 
 Routine GeneratePos::Countdown() {

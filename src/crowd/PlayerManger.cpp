@@ -230,7 +230,8 @@ void PlayerManger::SwitchWeaponsAni(int type) {
     if (!model) return;
     // A grow still under way would fight the shrink and keep the change from ever coming.
     _scaleTween.Kill();
-    _scaleTween = Tween::Scale(model->GetTransform(), Vector3{0, 0, 0}, SwitchSeconds);
+    // The steps switch the weapon once the shrink is over: they see it on 60 Hz frames.
+    _scaleTween = Tween::Scale(model->GetTransform(), Vector3{0, 0, 0}, SwitchSeconds).SetOnReferenceFrames();
 }
 
 void PlayerManger::SwitchWeapons() {
@@ -248,7 +249,7 @@ void PlayerManger::SwitchWeapons() {
     game->BulletType = index;
     model->SetActive(true);
     _scaleTween.Kill();
-    _scaleTween = Tween::Scale(model->GetTransform(), Vector3{1, 1, 1}, SwitchSeconds);
+    _scaleTween = Tween::Scale(model->GetTransform(), Vector3{1, 1, 1}, SwitchSeconds).SetOnReferenceFrames();
     LevelManger* level = LevelManger::Instance();
     if (level && index < int(game->AttackNum.size())) level->AttackNum = game->AttackNum[size_t(index)];
 }

@@ -150,7 +150,10 @@ void PlayerPos::TurnTo(const std::string& markerName) {
     for (const TurnMarker& turn : TurnMarkers) {
         if (markerName != turn.name) continue;
         CameraFollow::dir = turn.dir;
+        // The steps move the crowd along this heading and its end changes the speed, so
+        // they must meet it as they did at 60 Hz.
         Tween::LocalRotate(GetTransform(), {0, turn.yaw, 0}, RotateSpeed)
+            .SetOnReferenceFrames()
             .OnComplete([self = Ref<PlayerPos>(this)] {
                 if (self) self->moveSpeed = AfterTurnSpeed;
             });

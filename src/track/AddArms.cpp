@@ -63,7 +63,7 @@ void AddArms::Open() {
     IsMove = false;
     if (box) box->enabled = false;
     pos = detail::RewardSpot(GetTransform());
-    Tween::LocalMoveY(GetTransform(), detail::SunkLocalY, SinkSeconds).OnComplete([this] { LoadPickup(); });
+    Tween::LocalMoveY(GetTransform(), detail::SunkLocalY, SinkSeconds).SetOnReferenceFrames().OnComplete([this] { LoadPickup(); });
 }
 
 void AddArms::LoadPickup() {

@@ -92,8 +92,8 @@ Routine AddEnemy::Suction() {
         // An enemy may have gone meanwhile (killed, or its group removed).
         Transform* enemy = Enemy[i].Get();
         if (!enemy) continue;
-        Tween::Scale(*enemy, SuckedScale, SuctionSeconds);
-        if (MovPos) Tween::Move(*enemy, MovPos->Position(), SuctionSeconds);
+        Tween::Scale(*enemy, SuckedScale, SuctionSeconds).SetOnReferenceFrames();
+        if (MovPos) Tween::Move(*enemy, MovPos->Position(), SuctionSeconds).SetOnReferenceFrames();
     }
 }
 

@@ -33,7 +33,7 @@ void Hammer::Move() {
     if (!hammer) return;
     // The tween outlives nothing it needs: it dies with the hammer part, and the callback
     // checks that this behaviour is still there.
-    Tween::LocalRotate(*hammer, HammerAng, HammerTime).OnComplete([self = Ref<Hammer>(this)] {
+    Tween::LocalRotate(*hammer, HammerAng, HammerTime).SetOnReferenceFrames().OnComplete([self = Ref<Hammer>(this)] {
         if (Hammer* alive = self.Get()) alive->OnMoveEnd();
     });
 }

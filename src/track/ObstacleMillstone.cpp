@@ -30,7 +30,7 @@ void ObstacleMillstone::Start() {
 void ObstacleMillstone::TravelTo(Transform& point) {
     Transform* stone = MoveObj.Get();
     if (!stone) return;
-    _travel = Tween::LocalMove(*stone, point.LocalPosition(), TimeMove);
+    _travel = Tween::LocalMove(*stone, point.LocalPosition(), TimeMove).SetOnReferenceFrames();
 }
 
 void ObstacleMillstone::Update() {

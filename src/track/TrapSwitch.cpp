@@ -23,9 +23,9 @@ void TrapSwitch::OnTriggerEnter(Collider& other) {
     if (IsOpen || other.GetGameObject().Layer() != TriggerLayer) return;
     if (Transform* first = board.Get()) {
         Vector3 angles = first->LocalEulerAngles();
-        Tween::LocalRotate(*first, {-90, angles.y, angles.z}, OpenTime);
+        Tween::LocalRotate(*first, {-90, angles.y, angles.z}, OpenTime).SetOnReferenceFrames();
         if (Transform* second = board_1.Get())
-            Tween::LocalRotate(*second, {-270, angles.y, angles.z}, OpenTime);
+            Tween::LocalRotate(*second, {-270, angles.y, angles.z}, OpenTime).SetOnReferenceFrames();
     }
     if (Transform* button = SwitchBut.Get()) Tween::LocalMoveY(*button, ButtonDownY, ButtonSeconds);
     IsOpen = true;
@@ -34,5 +34,5 @@ void TrapSwitch::OnTriggerEnter(Collider& other) {
 
 void TrapSwitch::CloseTrap() {
     for (const Ref<Transform>& part : {board, board_1})
-        if (Transform* door = part.Get()) Tween::LocalRotate(*door, {-180, 0, 0}, OpenTime);
+        if (Transform* door = part.Get()) Tween::LocalRotate(*door, {-180, 0, 0}, OpenTime).SetOnReferenceFrames();
 }

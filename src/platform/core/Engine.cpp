@@ -48,6 +48,7 @@ void Engine::Frame(float dt) {
     _scene->RunStarts();
     for (int i = 0; i < fixedSteps; ++i) {
         _clock.BeginFixedStep();
+        RunSystems(&EngineSystem::BeforeFixedUpdate);
         _scene->RunFixedUpdate();
         RunSystems(&EngineSystem::AfterFixedUpdate);
         _clock.EndFixedStep();

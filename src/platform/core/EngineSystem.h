@@ -6,6 +6,7 @@
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    virtual void BeforeFixedUpdate() {}  // once per fixed step, before any FixedUpdate
     virtual void AfterFixedUpdate() {}  // once per fixed step: the physics step and its contacts
     virtual void BeforeUpdate() {}      // pointer and key events, UI dispatch
     virtual void AfterRoutines() {}     // tweens

@@ -9,6 +9,10 @@ namespace {
 // counts as whole, as the routine timers allow.
 constexpr double FrameTolerance = 1e-4;
 
+// The length of the headless 60 Hz frame as the clock adds it up: 1/60 in single
+// precision, so game time after k such frames is k of these to the last digit.
+constexpr double ReferenceFrameSeconds = double(FrameRate::ReferenceFrame);
+
 }  // namespace
 
 float FrameRate::ReferenceFrames(float dt) {
@@ -18,4 +22,12 @@ float FrameRate::ReferenceFrames(float dt) {
 float FrameRate::ReferenceWait(float seconds) {
     double frames = std::ceil(double(seconds) * ReferenceHz - FrameTolerance);
     return float(std::max(frames, 1.0) / ReferenceHz);
+}
+
+long long FrameRate::ReferenceFrameAt(double time) {
+    return (long long)std::ceil(time / ReferenceFrameSeconds - FrameTolerance);
+}
+
+long long FrameRate::ReferenceFramesEnded(double time) {
+    return (long long)std::floor(time / ReferenceFrameSeconds + FrameTolerance);
 }

@@ -17,4 +17,11 @@ public:
     // How long a wait of `seconds` lasted at 60 Hz, where a wait ends on the first frame
     // that has reached it: whole frames, at least one (0.02 s: 1/30 s; 0.3 s: 0.3 s).
     static float ReferenceWait(float seconds);
+
+    // The 60 Hz frame that handles the moment `time` (game time since the engine began):
+    // a physics step at that time ran in it, and so did a frame ending then. Frame 1 is
+    // the first, ending at 1/60 s.
+    static long long ReferenceFrameAt(double time);
+    // How many 60 Hz frames had ended by game time `time`.
+    static long long ReferenceFramesEnded(double time);
 };

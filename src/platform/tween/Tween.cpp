@@ -189,6 +189,17 @@ Tween Tween::SetUnscaled(bool unscaled) const {
     return *this;
 }
 
+Tween Tween::SetOnReferenceFrames() const {
+    TweenSlot* s = Slot();
+    if (!s || TimedBySequence(*s, "SetOnReferenceFrames")) return *this;
+    if (s->kind == TweenKind::Sequence || s->unscaled) {
+        Log::Error("SetOnReferenceFrames was called on a sequence or a real-time tween; it plays on as it was");
+        return *this;
+    }
+    System()->PlayOnReferenceFrames(*this);
+    return *this;
+}
+
 Tween Tween::SetRelative(bool relative) const {
     TweenSlot* s = Slot();
     if (!s) return *this;

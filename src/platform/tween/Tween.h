@@ -92,6 +92,12 @@ public:
     Tween OnComplete(std::function<void()> callback) const;  // once, when it plays out or is completed
     Tween OnUpdate(std::function<void()> callback) const;    // every frame it moves
     Tween SetUnscaled(bool unscaled = true) const;           // runs on real time
+    // Plays in 60 Hz frames of game time, and each physics step first brings it to where
+    // a 60 Hz game's step saw it (the frames before the step's own). For tweens that move
+    // what the physics touches: the steps meet it alike at any frame rate, and at 60 Hz it
+    // plays exactly as before. It moves no smoother than 60 Hz; not for sequences or
+    // real-time tweens.
+    Tween SetOnReferenceFrames() const;
     Tween SetRelative(bool relative = true) const;           // the end value is an offset from the start
     Tween SetTarget(Ref<Object> lifetimeTarget) const;       // dies with this instead
     // Plays from the given value to the value it has now: captures the end now and jumps

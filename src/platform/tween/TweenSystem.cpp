@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
+#include "platform/time/FrameRate.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/detail/TweenMotion.h"
 
@@ -37,7 +38,12 @@ void TweenSystem::AfterRoutines() {
     for (size_t i = 0; i < count; ++i) {
         uint32_t slot = order[i];
         const TweenSlot& s = _store.Slot(slot);
-        if (!s.alive || s.owner != NoSlot || s.createdFrame == frame) continue;
+        if (!s.alive || s.owner != NoSlot) continue;
+        if (s.onReferenceFrames) {
+            PlayReferenceFramesUpTo(slot, FrameRate::ReferenceFramesEnded(clock->GameTime()) - s.referenceStart);
+            continue;
+        }
+        if (s.createdFrame == frame) continue;
         double dt = s.unscaled ? unscaled : scaled;
         if (s.paused || !(dt > 0)) {
             // Not moving, but not kept past its target either.
@@ -50,6 +56,45 @@ void TweenSystem::AfterRoutines() {
             _tweens.Advance(slot, dt);
     }
     _store.Flush();
+}
+
+// A step runs inside a 60 Hz frame, before that frame's tween phase: it sees the frames
+// before it played.
+void TweenSystem::BeforeFixedUpdate() {
+    const Clock* clock = Clock::Current();
+    if (!_anyOnReferenceFrames || !clock) return;
+    long long seen = FrameRate::ReferenceFrameAt(clock->FixedTime()) - 1;
+    std::vector<uint32_t>& order = _store.Order();
+    size_t count = order.size();
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t slot = order[i];
+        const TweenSlot& s = _store.Slot(slot);
+        if (s.alive && s.owner == NoSlot && s.onReferenceFrames)
+            PlayReferenceFramesUpTo(slot, seen - s.referenceStart);
+    }
+    _store.Flush();
+}
+
+// Each 60 Hz frame moves it by the headless 60 Hz frame's time, so at 60 Hz it plays
+// exactly as a tween on frame time does.
+void TweenSystem::PlayReferenceFramesUpTo(uint32_t slot, long long framesDue) {
+    while (_store.Slot(slot).alive && !_store.Slot(slot).paused && _store.Slot(slot).referencePlayed < framesDue) {
+        ++_store.Slot(slot).referencePlayed;
+        _tweens.Advance(slot, double(FrameRate::ReferenceFrame));
+    }
+    TweenSlot& s = _store.Slot(slot);
+    // Frames that pass while paused are not owed afterwards.
+    if (s.alive && s.paused) s.referencePlayed = std::max(s.referencePlayed, framesDue);
+}
+
+void TweenSystem::PlayOnReferenceFrames(const Tween& tween) {
+    TweenSlot* s = Edit(tween);
+    const Clock* clock = Clock::Current();
+    if (!s || !clock || s->onReferenceFrames) return;
+    s->onReferenceFrames = true;
+    s->referenceStart = FrameRate::ReferenceFrameAt(clock->InFixedStep() ? clock->FixedTime() : clock->GameTime());
+    s->referencePlayed = 0;
+    _anyOnReferenceFrames = true;
 }
 
 Tween TweenSystem::Create(TweenKind kind, float seconds) {

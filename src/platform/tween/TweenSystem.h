@@ -21,6 +21,8 @@ public:
     // that asked), in the order they were made. One made during a frame first moves in
     // the next.
     void AfterRoutines() override;
+    // Brings the tweens on 60 Hz frames up to where a 60 Hz game's physics step saw them.
+    void BeforeFixedUpdate() override;
     size_t ActiveCount() const { return _store.LiveCount(); }
 
 private:
@@ -35,6 +37,8 @@ private:
     bool IsComplete(const Tween& tween) const;
 
     void Kill(uint32_t slot, bool complete);
+    void PlayOnReferenceFrames(const Tween& tween);
+    void PlayReferenceFramesUpTo(uint32_t slot, long long framesDue);
     void From(const Tween& tween);
     void KillAll(const Object& target, bool complete);
     void KillAll(bool complete);
@@ -46,6 +50,7 @@ private:
     void AppendInterval(const Sequence& sequence, double seconds);
 
     detail::TweenStore _store;
+    bool _anyOnReferenceFrames = false;  // the steps walk the tweens only once one asked
     detail::TweenPlayer _tweens{_store};
     detail::SequencePlayer _sequences{_store, _tweens};
     detail::SequenceBuilder _builder{_store};

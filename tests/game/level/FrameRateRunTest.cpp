@@ -42,8 +42,9 @@ TEST_P(FrameRateRun, TheBotEndsTheLevelAlikeAtEveryFrameRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FrameRateRun,
-                         // Levels 5, 20 and 43 still end apart at 30 or 120 fps (a turn's
-                         // tween and the enemies' chase are sampled a frame apart by the
-                         // physics step); they join this table when they agree.
-                         ::testing::Values(FrameRateCase{10, 109}, FrameRateCase{30, 78}),
+                         // Levels 20 and 43 still end apart at 30 fps (a 30 Hz frame hears
+                         // the bot's finger up to two 60 Hz frames late, and these levels
+                         // magnify it); they join this table when they agree.
+                         ::testing::Values(FrameRateCase{5, 71}, FrameRateCase{10, 109},
+                                           FrameRateCase{30, 78}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });

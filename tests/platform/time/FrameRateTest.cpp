@@ -35,3 +35,28 @@ TEST(FrameRate, WaitsLastWhatTheyLastedAt60Hz) {
         EXPECT_FLOAT_EQ(FrameRate::ReferenceWait(c.seconds), c.lasted);
     }
 }
+
+// Physics steps and frames are placed on the 60 Hz frames as the clock adds them up (float
+// steps and frames summed in double), over a long run where a naive 1/60 drifts off.
+TEST(FrameRate, StepsAndFramesFindThe60HzFrameTheyRanIn) {
+    double fixedTime = 0;
+    for (long long step = 1; step <= 30000; ++step) {
+        fixedTime += 0.02f;
+        long long frame = (step * 6 + 4) / 5;  // the first 60 Hz frame reaching step x 0.02 s
+        ASSERT_EQ(FrameRate::ReferenceFrameAt(fixedTime), frame) << "step " << step;
+    }
+    double gameTime = 0;
+    for (long long frame = 1; frame <= 40000; ++frame) {
+        gameTime += 1.0f / 60;
+        ASSERT_EQ(FrameRate::ReferenceFrameAt(gameTime), frame) << "60 Hz frame " << frame;
+        ASSERT_EQ(FrameRate::ReferenceFramesEnded(gameTime), frame) << "60 Hz frame " << frame;
+    }
+    double at240 = 0;
+    for (long long frame = 1; frame <= 40000; ++frame) {
+        at240 += 1.0f / 240;
+        ASSERT_EQ(FrameRate::ReferenceFramesEnded(at240), frame / 4) << "240 Hz frame " << frame;
+        ASSERT_EQ(FrameRate::ReferenceFrameAt(at240), (frame + 3) / 4) << "240 Hz frame " << frame;
+    }
+    EXPECT_EQ(FrameRate::ReferenceFrameAt(0), 0);
+    EXPECT_EQ(FrameRate::ReferenceFramesEnded(0), 0);
+}

@@ -38,6 +38,8 @@ struct TweenSlot {
     int64_t loopIndex = 0;           // sequences: the loop being played
     int64_t preparedLoop = -1;       // sequences: the loop whose timeline flags are set up
     long long createdFrame = 0;      // the frame it was made in, which it does not move in
+    long long referenceStart = 0;    // on 60 Hz frames: the 60 Hz frame it was made in
+    long long referencePlayed = 0;   // on 60 Hz frames: how many it has played
     uint64_t serial = 0;             // creation order across the whole system
     float delay = 0;
     float duration = 0;  // one loop; for a sequence, the length of its timeline
@@ -54,6 +56,7 @@ struct TweenSlot {
     bool captured = false;  // the start value is known (From() captures early)
     bool paused = false;
     bool unscaled = false;
+    bool onReferenceFrames = false;  // plays 60 Hz frames of game time, brought up to date by the steps too
     bool hasOnUpdate = false;  // saves a look at the cold hooks every frame
     bool relative = false;
     bool reachedEnd = false;  // played to its end at least once (in a sequence: this loop)
