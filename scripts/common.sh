@@ -26,3 +26,24 @@ build_game() {
   configure "$1" Release -DVELKARN_BENCH=OFF
   cmake --build "$1" -j "$JOBS" --target "${GAME_TARGETS[@]}"
 }
+
+# The sanitizer build (scripts/test --sanitize, scripts/fuzz) is clang's: it adds the
+# float-cast-overflow check GCC lacks and libFuzzer for the fuzz targets.
+SANITIZE_DIR="$ROOT/build/sanitize"
+SANITIZE_OPTIONS=(-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELKARN_TEST_CODE_FLAGS= -DVELKARN_SANITIZE=ON -DVELKARN_FUZZ=ON -DVELKARN_BENCH=OFF)
+
+# use_clang DIR: picks clang for DIR; a folder configured with another compiler (an older
+# GCC sanitizer build) is configured afresh, since CMake never changes a folder's compiler.
+use_clang() {
+  local dir="$1" cached
+  if command -v clang++-14 >/dev/null; then
+    export CC=clang-14 CXX=clang++-14
+  else
+    export CC=clang CXX=clang++
+  fi
+  cached="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt" 2>/dev/null || true)"
+  if [ -n "$cached" ] && [ "$cached" != "$(command -v "$CXX")" ]; then
+    echo "$(basename "$dir"): was configured with $cached, configuring it afresh with $CXX"
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
+}

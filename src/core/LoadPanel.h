@@ -28,6 +28,6 @@ private:
     void AskForStartVideo();
     void ShowProgress(int ticks);
 
-    float Timenum = FirstTick;  // one tick; shorter once a showing has run to its end
-    bool IsStart = false;       // kept with the scene; the countdown does not read it
+    float Timenum = FirstTick;              // one tick; shorter once a showing has run to its end
+    [[maybe_unused]] bool IsStart = false;  // kept with the scene; the countdown does not read it
 };

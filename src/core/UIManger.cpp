@@ -57,7 +57,7 @@ void UIManger::WorldToUgui(Vector3 position, int Wave) {
 
 Vector2 UIManger::CanvasOffset(const Camera& camera, Vector3 position, Vector2 canvasSize) {
     Vector3 onScreen = camera.WorldToScreenPoint(position);
-    Vector2 screen(float(Screen::Width()), float(Screen::Height()));
+    Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     Vector2 s(onScreen.x, onScreen.y);
     s -= screen / 2.0f;
     s /= screen;

@@ -15,14 +15,14 @@
 
 namespace CountingAllocator {
 inline long long count = 0;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VELKARN_ADDRESS_SANITIZER)
 inline constexpr bool counts = false;
 #else
 inline constexpr bool counts = true;
 #endif
 }  // namespace CountingAllocator
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VELKARN_ADDRESS_SANITIZER)
 // GCC takes the malloc/free pair inside replacement operators for a mismatch once it
 // inlines them; the pair is exactly what the replaced operators promise.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

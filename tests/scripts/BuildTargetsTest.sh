@@ -3,7 +3,7 @@
 # CMakeLists as any other folder; the build type changes no target's inputs):
 #   scripts/run builds GAME_TARGETS (scripts/common.sh): the game and velkarn-level, and not
 #   one test or benchmark binary, nor any source of tests/ or bench/;
-#   scripts/test builds the default target: the three test binaries among it.
+#   scripts/test builds the default target: the test binaries among it.
 # Usage: BuildTargetsTest.sh BUILD_DIR NINJA. Exit 77 (skipped) when the folder is not a
 # Ninja build.
 set -euo pipefail
@@ -23,7 +23,7 @@ game="$(commands "${GAME_TARGETS[@]}")"
 for target in "${GAME_TARGETS[@]}"; do
   grep -qE -- "-o ([^ ]*/)?$target( |$)" <<<"$game" || fail "scripts/run does not link $target"
 done
-for binary in platform_tests game_tests window_tests screen_tests platform_bench crowd_run_bench; do
+for binary in platform_tests game_tests window_tests screen_tests fuzz_tests platform_bench crowd_run_bench; do
   if grep -q -- "-o [^ ]*$binary\( \|$\)" <<<"$game"; then fail "scripts/run would link $binary"; fi
 done
 if grep -qE -- "-c [^ ]*/(tests|bench)/" <<<"$game"; then
@@ -32,7 +32,7 @@ if grep -qE -- "-c [^ ]*/(tests|bench)/" <<<"$game"; then
 fi
 
 everything="$(commands)"
-for binary in platform_tests game_tests window_tests; do
+for binary in platform_tests game_tests window_tests fuzz_tests; do
   grep -q -- "-o [^ ]*$binary\( \|$\)" <<<"$everything" || fail "scripts/test would not link $binary"
 done
 

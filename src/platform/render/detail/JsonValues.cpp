@@ -37,7 +37,8 @@ std::string ReadString(const nlohmann::json& value, const std::string& where) {
 void CheckKeys(const nlohmann::json& object, std::initializer_list<const char*> known,
                const std::string& where) {
     for (const auto& [key, value] : object.items()) {
-        bool listed = std::any_of(known.begin(), known.end(), [&](const char* k) { return key == k; });
+        const std::string& name = key;  // clang 14 lets no lambda capture a structured binding
+        bool listed = std::any_of(known.begin(), known.end(), [&](const char* k) { return name == k; });
         if (listed) continue;
         std::string names;
         for (const char* k : known) names += std::string(names.empty() ? "" : ", ") + k;

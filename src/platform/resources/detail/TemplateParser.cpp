@@ -202,8 +202,10 @@ void TemplateParser::ParseOverrides(const json& json, int nestedRoot, const std:
         for (const auto& [type, fields] : components.items()) {
             std::string typeWhere = pathWhere + "." + type;
             const auto& list = _recipe.nodes[node].components;
+            // clang 14 lets no lambda capture a structured binding.
+            const std::string& wanted = type;
             auto found =
-                std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.type == type; });
+                std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.type == wanted; });
             if (found == list.end())
                 Fail(typeWhere, "the object " + ShownPath(path) + " of " + nestedPath + " has no " + type +
                                     " component");

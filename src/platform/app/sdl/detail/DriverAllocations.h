@@ -1,5 +1,5 @@
 #pragma once
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VELKARN_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -11,7 +11,7 @@ namespace detail {
 // nothing but calls into the driver with it.
 class DriverAllocations {
 public:
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VELKARN_ADDRESS_SANITIZER)
     DriverAllocations() {
         __lsan_disable();
     }
