@@ -67,7 +67,7 @@ TEST(CommandLine, HelpListsEveryOption) {
     for (const char* option :
          {"--help", "--version", "--headless", "--data-dir", "--seed", "--fps", "--seconds", "--frames",
           "--script", "--dump", "--lang", "--offline", "--now", "--app-id", "--screenshot", "--plan-host",
-          "--host", "--autoplay", "--scene"}) {
+          "--host", "--autoplay", "--scene", "--fixed-frame-time"}) {
         // Whole option names only: "--host" must not pass on the strength of "--plan-host".
         std::regex listed(std::string("(^|[\\s,])") + option + "([\\s=,]|$)");
         EXPECT_TRUE(std::regex_search(run.out, listed)) << option << " missing from\n" << run.out;
@@ -155,7 +155,8 @@ TEST(CommandLine, ValuesReachTheSettings) {
                                   "https://plans.test",
                                   "--host",
                                   "fail",
-                                  "--autoplay"});
+                                  "--autoplay",
+                                  "--fixed-frame-time"});
     ASSERT_TRUE(line.ShouldRun()) << line.Errors();
     const AppSettings& s = line.Settings();
     EXPECT_TRUE(s.headless);
@@ -174,6 +175,7 @@ TEST(CommandLine, ValuesReachTheSettings) {
     EXPECT_EQ(s.planHost, "https://plans.test");
     EXPECT_EQ(s.host, "fail");
     EXPECT_TRUE(s.autoplay);
+    EXPECT_TRUE(s.fixedFrameTime);
 }
 
 TEST(CommandLine, DefaultsWhenNothingIsGiven) {
@@ -190,6 +192,7 @@ TEST(CommandLine, DefaultsWhenNothingIsGiven) {
     EXPECT_EQ(s.appId, "velkarn");
     EXPECT_EQ(s.host, "desktop");
     EXPECT_FALSE(s.autoplay);
+    EXPECT_FALSE(s.fixedFrameTime);
     EXPECT_EQ(s.scriptPath, "");
     EXPECT_EQ(s.dumpPath, "");
     EXPECT_EQ(s.scene, "Startup");

@@ -292,3 +292,25 @@ TEST(DesktopFrontend, ACaptureAfterTheSwapShowsTheFrameJustDrawn) {
     }
     EXPECT_EQ(stale, 0) << "captures that showed another frame than the one just drawn";
 }
+
+// With a fixed frame time a slow frame still counts as one 1/fps step of the game's clock
+// (and script waits count frames); without it the clock follows the real time taken.
+TEST(DesktopFrontend, AFixedFrameTimeIgnoresHowLongAFrameReallyTook) {
+    WINDOW_WORLD(world);
+    world.Frame();
+    world.frontend->SetFixedFrameTime(true);
+    ASSERT_EQ(world.frontend->FixedFrameRate(), 200) << "the shared window's rate";
+    SDL_Delay(60);
+    float fixed = world.frontend->BeginFrame();
+    world.engine->Frame(fixed);
+    world.frontend->EndFrame();
+    world.frontend->SetFixedFrameTime(false);
+    EXPECT_FALSE(world.frontend->FixedFrameRate().has_value());
+    SDL_Delay(60);
+    float real = world.frontend->BeginFrame();
+    world.engine->Frame(real);
+    world.frontend->EndFrame();
+    EXPECT_EQ(fixed, 1.0f / 200);
+    EXPECT_EQ(world.engine->GetClock().FrameCount(), 3);
+    EXPECT_GE(real, 0.059f) << "the real time of a slow frame";
+}
