@@ -9,9 +9,14 @@ namespace screentest {
 
 // The real game in a window on `display`, with `options`, until it ends (at most
 // `seconds`). The leak checker stays off as for every windowed run: the GL driver leaves
-// a little behind at exit (see the window tests).
-inline apptest::RunResult GameInWindow(const VirtualDisplay& display, const std::vector<std::string>& options,
+// a little behind at exit (see the window tests). Its frames are of fixed length, as
+// headless: on a loaded machine real frames grow long, the clock clamps them and the
+// fixed steps a frame may run are capped, so at `timescale 3` a run of real-time frames
+// plays less of the level in a script's wait, and the bot steers and the camera check
+// samples at other moments. With fixed frames the run is the same, only slower.
+inline apptest::RunResult GameInWindow(const VirtualDisplay& display, std::vector<std::string> options,
                                        int seconds = 300) {
+    options.push_back("--fixed-frame-time");
     apptest::VelkarnProcess game(options, {{"DISPLAY", display.Name()},
                                            {"WAYLAND_DISPLAY", std::nullopt},
                                            {"SDL_VIDEODRIVER", "x11"},

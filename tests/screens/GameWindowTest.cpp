@@ -55,10 +55,11 @@ constexpr const char* InterstitialBlue = "#1F294D";  // 0.12 0.16 0.3
 constexpr int ScreenWidth = 1280;                    // VirtualDisplay's screen
 constexpr int ScreenHeight = 1024;
 
-// Waits for the game to write `path` (it then holds still for a few seconds), at most 60 s;
-// false at once when the run is over (`over` written) without it.
+// Waits for the game to write `path` (it then holds still for a few seconds), at most 180 s
+// (frames of fixed length take longer than their time on a loaded machine); false at once
+// when the run is over (`over` written) without it.
 bool AwaitFile(const std::string& path, const std::string& over) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(180);
     while (!std::filesystem::exists(path)) {
         if (std::chrono::steady_clock::now() > end || std::filesystem::exists(over)) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -93,9 +94,13 @@ TEST(GameWindow, FullscreenFillsTheDisplayAndTheHostsPagesShowOverTheGame) {
     ASSERT_TRUE(display.Error().empty()) << display.Error();
     ScratchFolder scratch;
     std::string script = scratch.Write("window.txt", Script(scratch));
-    // The desktop host, as a player has it: the overlays show only for it.
+    // The desktop host, as a player has it: the overlays show only for it. Frames of fixed
+    // length, so that on a loaded machine level 1 at three times the speed still reaches its
+    // win screen within the script's wait (real frames would be clamped, with fewer fixed
+    // steps each, and the run would fall behind the script).
     std::string over = scratch / "end.json";
-    VelkarnProcess game({"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--dump", over},
+    VelkarnProcess game({"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--dump", over,
+                         "--fixed-frame-time"},
                         {{"DISPLAY", display.Name()},
                          {"WAYLAND_DISPLAY", std::nullopt},
                          {"SDL_VIDEODRIVER", "x11"},
@@ -106,7 +111,7 @@ TEST(GameWindow, FullscreenFillsTheDisplayAndTheHostsPagesShowOverTheGame) {
     Texture fullscreen = ScreenGrab::Take(display.Name(), error);
     ASSERT_TRUE(AwaitFile(scratch / "windowed.json", over)) << game.Wait(1).err;
     Texture windowed = ScreenGrab::Take(display.Name(), error);
-    RunResult run = game.Wait(300);
+    RunResult run = game.Wait(600);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(fullscreen.Width(), ScreenWidth) << error;
     ASSERT_EQ(windowed.Width(), ScreenWidth) << error;

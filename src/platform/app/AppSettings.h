@@ -11,6 +11,9 @@ struct AppSettings {
     std::string dataDir;  // resolved: --data-dir or the XDG default
     uint64_t seed = 1;
     int fps = 60;
+    // A window's frames are 1/fps of game time each, however long they really take: the
+    // run a test watches in a window is then the same on a slow machine, only slower.
+    bool fixedFrameTime = false;
     std::optional<double> seconds;  // of game time: headless seconds * fps frames
     std::optional<long long> frames;
     std::string scriptPath;

@@ -76,6 +76,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::string_vi
     for (const ValueOption& option : ValueOptions)
         given[option.name] =
             app.add_option(option.name, raw.values[option.name], option.help)->type_name(option.value);
+    app.add_flag("--fixed-frame-time", raw.fixedFrameTime,
+                 "In a window too, every frame is 1/fps seconds of game time however long it takes (script "
+                 "waits count frames): the same run on a slow machine, only slower");
     app.add_flag("--offline", raw.offline, "Start with the network unreachable");
     app.add_flag("--autoplay", raw.autoplay, "Let the game play itself (its bot steers), handed to the game");
     app.add_flag("--version", raw.version, "Print the name and version, then exit");

@@ -8,6 +8,7 @@ std::unique_ptr<Frontend> Frontend::Create(const AppSettings& settings, std::str
     if (settings.headless) return std::make_unique<HeadlessFrontend>(settings.fps);
     DesktopFrontend::Options options;
     options.fps = settings.fps;
+    options.fixedFrameTime = settings.fixedFrameTime;
     options.dataDir = settings.dataDir;
     options.language = settings.language;
     options.window.title = settings.appId;

@@ -68,7 +68,7 @@ TEST(CommandLine, HelpListsEveryOption) {
     for (const char* option :
          {"--help", "--version", "--headless", "--data-dir", "--seed", "--fps", "--seconds", "--frames",
           "--script", "--dump", "--lang", "--offline", "--now", "--app-id", "--screenshot", "--plan-host",
-          "--host", "--autoplay", "--scene"}) {
+          "--host", "--autoplay", "--scene", "--fixed-frame-time"}) {
         // Whole option names only: "--host" must not pass on the strength of "--plan-host".
         std::regex listed(std::string("(^|[\\s,])") + option + "([\\s=,]|$)");
         EXPECT_TRUE(std::regex_search(run.out, listed)) << option << " missing from\n" << run.out;
@@ -189,7 +189,8 @@ TEST(CommandLine, ValuesReachTheSettings) {
                                   "http://plans.test",
                                   "--host",
                                   "fail",
-                                  "--autoplay"});
+                                  "--autoplay",
+                                  "--fixed-frame-time"});
     ASSERT_TRUE(line.ShouldRun()) << line.Errors();
     const AppSettings& s = line.Settings();
     EXPECT_TRUE(s.headless);
@@ -208,6 +209,7 @@ TEST(CommandLine, ValuesReachTheSettings) {
     EXPECT_EQ(s.planHost, "http://plans.test");
     EXPECT_EQ(s.host, "fail");
     EXPECT_TRUE(s.autoplay);
+    EXPECT_TRUE(s.fixedFrameTime);
 }
 
 TEST(CommandLine, DefaultsWhenNothingIsGiven) {
@@ -224,6 +226,7 @@ TEST(CommandLine, DefaultsWhenNothingIsGiven) {
     EXPECT_EQ(s.appId, "velkarn");
     EXPECT_EQ(s.host, "desktop");
     EXPECT_FALSE(s.autoplay);
+    EXPECT_FALSE(s.fixedFrameTime);
     EXPECT_EQ(s.scriptPath, "");
     EXPECT_EQ(s.dumpPath, "");
     EXPECT_EQ(s.scene, "Startup");

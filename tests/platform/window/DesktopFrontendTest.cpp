@@ -262,3 +262,55 @@ TEST(DesktopFrontend, NoDisplayIsRefusedUnlessTheRunOnlySavesPictures) {
         }
     }
 }
+
+// A capture right after the swap is the frame just drawn, never the one before: every frame
+// here changes the whole picture's colour under a page of text (enough drawing that the
+// software rasteriser is still busy with it when the capture comes).
+TEST(DesktopFrontend, ACaptureAfterTheSwapShowsTheFrameJustDrawn) {
+    WINDOW_WORLD(world);
+    Image& backdrop = world.Backdrop({0, 0, 0, 1});
+    GameObject& page = world.engine->GetScene().CreateObject("Page", &backdrop.GetTransform());
+    auto& rect = page.AddComponent<RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({-40, -40});
+    Text& text = page.AddComponent<Text>();
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "Every line of this page is drawn again in every frame. ";
+    text.text = words;
+    text.fontSize = 40;
+    text.color = {0.5f, 0.5f, 0.5f, 1};
+    const Color colours[] = {{1, 0, 0, 1}, {0, 0, 1, 1}};
+    int stale = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Color want = colours[frame % 2];
+        backdrop.color = want;
+        world.Frame();
+        std::shared_ptr<Texture> shot = ScreenCapture::CaptureIntoTexture();
+        Color seen = shot->GetPixel(2, 2);  // the corner, clear of the text
+        if (std::abs(seen.r - want.r) > 0.05f || std::abs(seen.b - want.b) > 0.05f) ++stale;
+    }
+    EXPECT_EQ(stale, 0) << "captures that showed another frame than the one just drawn";
+}
+
+// With a fixed frame time a slow frame still counts as one 1/fps step of the game's clock
+// (and script waits count frames); without it the clock follows the real time taken.
+TEST(DesktopFrontend, AFixedFrameTimeIgnoresHowLongAFrameReallyTook) {
+    WINDOW_WORLD(world);
+    world.Frame();
+    world.frontend->SetFixedFrameTime(true);
+    ASSERT_EQ(world.frontend->FixedFrameRate(), 200) << "the shared window's rate";
+    SDL_Delay(60);
+    float fixed = world.frontend->BeginFrame();
+    world.engine->Frame(fixed);
+    world.frontend->EndFrame();
+    world.frontend->SetFixedFrameTime(false);
+    EXPECT_FALSE(world.frontend->FixedFrameRate().has_value());
+    SDL_Delay(60);
+    float real = world.frontend->BeginFrame();
+    world.engine->Frame(real);
+    world.frontend->EndFrame();
+    EXPECT_EQ(fixed, 1.0f / 200);
+    EXPECT_EQ(world.engine->GetClock().FrameCount(), 3);
+    EXPECT_GE(real, 0.059f) << "the real time of a slow frame";
+}

@@ -153,6 +153,7 @@ AppSettings ToSettings(const RawOptions& raw, const Environment& environment,
     settings.headless = raw.headless;
     settings.offline = raw.offline;
     settings.autoplay = raw.autoplay;
+    settings.fixedFrameTime = raw.fixedFrameTime;
     OptionReader read(raw, errors);
     ReadNumbers(read, settings);
     settings.dataDir = DataFolder::DefaultPath(environment);

@@ -11,7 +11,7 @@ namespace detail {
 // The command line as given, before any value is checked: the parser only sorts words into
 // options, so every value error is ours to word ("--fps: expected ...").
 struct RawOptions {
-    bool headless = false, offline = false, autoplay = false, version = false;
+    bool headless = false, offline = false, autoplay = false, version = false, fixedFrameTime = false;
     std::map<std::string, std::string> values;  // "--fps" -> "30", for the options given
 
     bool Has(const std::string& name) const { return values.count(name) > 0; }

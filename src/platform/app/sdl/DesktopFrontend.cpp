@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -144,6 +145,11 @@ GlRenderBackend* DesktopFrontend::Backend() const {
     return render && &render->Backend() == static_cast<RenderBackend*>(_backend) ? _backend : nullptr;
 }
 
+std::optional<int> DesktopFrontend::FixedFrameRate() const {
+    if (!_options.fixedFrameTime) return std::nullopt;
+    return std::max(_options.fps, 1);
+}
+
 float DesktopFrontend::DragThreshold() const {
     EventSystem* events = _engine ? _engine->FindSystem<EventSystem>() : nullptr;
     return events ? events->pixelDragThreshold : EventSystem::DefaultDragThreshold;
@@ -151,13 +157,14 @@ float DesktopFrontend::DragThreshold() const {
 
 float DesktopFrontend::BeginFrame() {
     if (Engine* current = Engine::CurrentOrNull(); current && current != _engine) Attach(*current);
-    float dt = _pacer.BeginFrame();
+    float real = _pacer.BeginFrame();
+    float dt = _options.fixedFrameTime ? 1.0f / float(std::max(_options.fps, 1)) : real;
     PumpEvents();
     ApplyLetterbox();
     if (!_engine) return dt;
     Vector2 screen{float(_letterbox.GameWidth()), float(_letterbox.GameHeight())};
     _steering.Step(dt, screen, DragThreshold(), _input.PointerHeld());
-    _frameOverlay.Record(dt);
+    _frameOverlay.Record(real);  // F3 shows what frames really take
     if (RenderSystem* render = _engine->FindSystem<RenderSystem>())
         _frameOverlay.Refresh(*_engine, render->LastFrameStats());
     return dt;

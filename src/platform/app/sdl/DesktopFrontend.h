@@ -28,6 +28,9 @@ class DesktopFrontend : public Frontend {
 public:
     struct Options {
         int fps = 60;
+        // Every frame then counts as 1/fps seconds, however long it took; the pacer still
+        // keeps frames from coming faster than that.
+        bool fixedFrameTime = false;
         SdlWindow::Options window;
         std::string dataDir;          // F12 screenshots go here
         std::string language = "en";  // of the host overlays' texts: "zh" or "en"
@@ -48,6 +51,8 @@ public:
     // Present, then swap: the frame is on screen.
     bool EndFrame() override;
     bool HasRenderer() const override { return true; }
+    std::optional<int> FixedFrameRate() const override;
+    void SetFixedFrameTime(bool fixed) { _options.fixedFrameTime = fixed; }
     // Copies the last frame into the window's game area, the bars black, without swapping.
     void Present();
 

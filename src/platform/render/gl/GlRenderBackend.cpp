@@ -179,6 +179,11 @@ Texture GlRenderBackend::ReadPixels(int x, int y, int width, int height) {
     Texture picture(std::max(width, 0), std::max(height, 0), Color::Black);
     if (!_ready || _target->Width() == 0 || width <= 0 || height <= 0) return picture;
     CompleteFrame();
+    // glReadPixels alone is not enough on Mesa's threaded software rasteriser: right after
+    // a buffer swap it can hand back the picture from before the last frame's drawing
+    // (seen on llvmpipe with SDL's offscreen driver). A readback stalls anyway; waiting for
+    // every queued command first makes it always show the frame that was drawn.
+    glFinish();
     // Only the part inside the frame is read; the rest stays black.
     int x0 = std::clamp(x, 0, _target->Width()), y0 = std::clamp(y, 0, _target->Height());
     int x1 = std::clamp(x + width, 0, _target->Width()), y1 = std::clamp(y + height, 0, _target->Height());
