@@ -18,7 +18,7 @@ namespace {
 constexpr int Shots = 40;               // one every 1.5 s of game time: a turn lasts 1.3 s
 constexpr float ShotSeconds = 0.5f;     // of real time, at three times the speed
 constexpr int AroundLeader = 28;        // pixels each way of the leader's place
-constexpr float CrowdAtLeader = 0.04f;  // of those pixels in the crowd's blue, at least
+constexpr float CrowdAtLeader = 0.04f;  // of those pixels in the crowd's blue or its enemies' red, at least
 
 std::string ShotName(int shot) {
     return "shot" + std::to_string(shot);
@@ -72,8 +72,10 @@ TEST_P(CameraScreens, TheCrowdIsInSightWhereTheCameraCheckPutsTheLeader) {
         ASSERT_EQ(picture.Width(), PictureWidth) << error;
         int x = int(now["viewport"][0].get<float>() * PictureWidth);
         int y = int((1 - now["viewport"][1].get<float>()) * PictureHeight);
+        // An enemy that charges into the crowd stands in front of it: the fight is what the
+        // player must see there, and neither scenery nor empty road passes for it.
         float share = Share(picture, {x - AroundLeader, y - AroundLeader, x + AroundLeader, y + AroundLeader},
-                            CrowdBlue);
+                            [](Color c) { return CrowdBlue(c) || EnemyRed(c); });
         EXPECT_GE(share, CrowdAtLeader) << "the crowd at (" << x << ", " << y << ") of the picture";
         ++looked;
     }

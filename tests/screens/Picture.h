@@ -34,6 +34,11 @@ inline bool CrowdBlue(Color c) {
     return c.b > 0.6f && c.r < 0.35f && c.g < 0.55f;
 }
 
+// The enemies' red, lit or in shade; the peach and grey blocks beside the road do not pass.
+inline bool EnemyRed(Color c) {
+    return c.r > 0.3f && c.g < 0.3f && c.b < 0.3f && c.r > 2 * c.g;
+}
+
 // The share of the area's pixels that pass the test; the area is cut to the picture.
 inline float Share(const Texture& picture, Area area, const ColourTest& test) {
     area = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, PictureWidth),
