@@ -63,7 +63,9 @@ void AddArms::Open() {
     IsMove = false;
     if (box) box->enabled = false;
     pos = detail::RewardSpot(GetTransform());
-    Tween::LocalMoveY(GetTransform(), detail::SunkLocalY, SinkSeconds).SetOnReferenceFrames().OnComplete([this] { LoadPickup(); });
+    Tween::LocalMoveY(GetTransform(), detail::SunkLocalY, SinkSeconds)
+        .SetOnReferenceFrames()
+        .OnComplete([this] { LoadPickup(); });
 }
 
 void AddArms::LoadPickup() {

@@ -33,9 +33,11 @@ void Hammer::Move() {
     if (!hammer) return;
     // The tween outlives nothing it needs: it dies with the hammer part, and the callback
     // checks that this behaviour is still there.
-    Tween::LocalRotate(*hammer, HammerAng, HammerTime).SetOnReferenceFrames().OnComplete([self = Ref<Hammer>(this)] {
-        if (Hammer* alive = self.Get()) alive->OnMoveEnd();
-    });
+    Tween::LocalRotate(*hammer, HammerAng, HammerTime)
+        .SetOnReferenceFrames()
+        .OnComplete([self = Ref<Hammer>(this)] {
+            if (Hammer* alive = self.Get()) alive->OnMoveEnd();
+        });
 }
 
 void Hammer::OnMoveEnd() {

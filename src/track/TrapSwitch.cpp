@@ -34,5 +34,6 @@ void TrapSwitch::OnTriggerEnter(Collider& other) {
 
 void TrapSwitch::CloseTrap() {
     for (const Ref<Transform>& part : {board, board_1})
-        if (Transform* door = part.Get()) Tween::LocalRotate(*door, {-180, 0, 0}, OpenTime).SetOnReferenceFrames();
+        if (Transform* door = part.Get())
+            Tween::LocalRotate(*door, {-180, 0, 0}, OpenTime).SetOnReferenceFrames();
 }

@@ -7,9 +7,9 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual void BeforeFixedUpdate() {}  // once per fixed step, before any FixedUpdate
-    virtual void AfterFixedUpdate() {}  // once per fixed step: the physics step and its contacts
-    virtual void BeforeUpdate() {}      // pointer and key events, UI dispatch
-    virtual void AfterRoutines() {}     // tweens
+    virtual void AfterFixedUpdate() {}   // once per fixed step: the physics step and its contacts
+    virtual void BeforeUpdate() {}       // pointer and key events, UI dispatch
+    virtual void AfterRoutines() {}      // tweens
     virtual void Render() {}
     virtual void EndOfFrame() {}  // after end-of-frame routines, before destruction
 };

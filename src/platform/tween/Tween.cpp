@@ -193,7 +193,8 @@ Tween Tween::SetOnReferenceFrames() const {
     TweenSlot* s = Slot();
     if (!s || TimedBySequence(*s, "SetOnReferenceFrames")) return *this;
     if (s->kind == TweenKind::Sequence || s->unscaled) {
-        Log::Error("SetOnReferenceFrames was called on a sequence or a real-time tween; it plays on as it was");
+        Log::Error(
+            "SetOnReferenceFrames was called on a sequence or a real-time tween; it plays on as it was");
         return *this;
     }
     System()->PlayOnReferenceFrames(*this);

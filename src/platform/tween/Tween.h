@@ -98,8 +98,8 @@ public:
     // plays exactly as before. It moves no smoother than 60 Hz; not for sequences or
     // real-time tweens.
     Tween SetOnReferenceFrames() const;
-    Tween SetRelative(bool relative = true) const;           // the end value is an offset from the start
-    Tween SetTarget(Ref<Object> lifetimeTarget) const;       // dies with this instead
+    Tween SetRelative(bool relative = true) const;      // the end value is an offset from the start
+    Tween SetTarget(Ref<Object> lifetimeTarget) const;  // dies with this instead
     // Plays from the given value to the value it has now: captures the end now and jumps
     // to the given value at once (call SetRelative first if wanted).
     Tween From() const;

@@ -40,7 +40,8 @@ void TweenSystem::AfterRoutines() {
         const TweenSlot& s = _store.Slot(slot);
         if (!s.alive || s.owner != NoSlot) continue;
         if (s.onReferenceFrames) {
-            PlayReferenceFramesUpTo(slot, FrameRate::ReferenceFramesEnded(clock->GameTime()) - s.referenceStart);
+            PlayReferenceFramesUpTo(slot,
+                                    FrameRate::ReferenceFramesEnded(clock->GameTime()) - s.referenceStart);
             continue;
         }
         if (s.createdFrame == frame) continue;
@@ -78,7 +79,8 @@ void TweenSystem::BeforeFixedUpdate() {
 // Each 60 Hz frame moves it by the headless 60 Hz frame's time, so at 60 Hz it plays
 // exactly as a tween on frame time does.
 void TweenSystem::PlayReferenceFramesUpTo(uint32_t slot, long long framesDue) {
-    while (_store.Slot(slot).alive && !_store.Slot(slot).paused && _store.Slot(slot).referencePlayed < framesDue) {
+    while (_store.Slot(slot).alive && !_store.Slot(slot).paused &&
+           _store.Slot(slot).referencePlayed < framesDue) {
         ++_store.Slot(slot).referencePlayed;
         _tweens.Advance(slot, double(FrameRate::ReferenceFrame));
     }
@@ -92,7 +94,8 @@ void TweenSystem::PlayOnReferenceFrames(const Tween& tween) {
     const Clock* clock = Clock::Current();
     if (!s || !clock || s->onReferenceFrames) return;
     s->onReferenceFrames = true;
-    s->referenceStart = FrameRate::ReferenceFrameAt(clock->InFixedStep() ? clock->FixedTime() : clock->GameTime());
+    s->referenceStart =
+        FrameRate::ReferenceFrameAt(clock->InFixedStep() ? clock->FixedTime() : clock->GameTime());
     s->referencePlayed = 0;
     _anyOnReferenceFrames = true;
 }

@@ -66,9 +66,10 @@ TEST(CommandLine, HelpListsEveryOption) {
     apptest::RunResult run = RunVelkarn({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option :
-         {"--help", "--version", "--headless", "--data-dir", "--seed", "--fps", "--seconds", "--frames",
-          "--script", "--dump", "--lang", "--offline", "--now", "--app-id", "--screenshot", "--plan-host",
-          "--host", "--autoplay", "--scene", "--fixed-frame-time"}) {
+         {"--help",      "--version", "--headless", "--data-dir", "--seed",
+          "--fps",       "--seconds", "--frames",   "--script",   "--dump",
+          "--lang",      "--offline", "--now",      "--app-id",   "--screenshot",
+          "--plan-host", "--host",    "--autoplay", "--scene",    "--fixed-frame-time"}) {
         // Whole option names only: "--host" must not pass on the strength of "--plan-host".
         std::regex listed(std::string("(^|[\\s,])") + option + "([\\s=,]|$)");
         EXPECT_TRUE(std::regex_search(run.out, listed)) << option << " missing from\n" << run.out;

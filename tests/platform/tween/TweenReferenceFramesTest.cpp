@@ -101,7 +101,8 @@ TEST(TweenOnReferenceFrames, FramesShowItAsThe60HzFrameThatHadEnded) {
             world.engine.Frame(1.0f / static_cast<float>(fps));
             if (fps == 60 || i % 2 == 1) shown.push_back(mover.LocalPosition().x);
             if (fps == 120 && i % 2 == 0 && i > 0) {
-                EXPECT_EQ(mover.LocalPosition().x, shown.back()) << "frame " << i << " moved inside a 60 Hz frame";
+                EXPECT_EQ(mover.LocalPosition().x, shown.back())
+                    << "frame " << i << " moved inside a 60 Hz frame";
             }
         }
     }

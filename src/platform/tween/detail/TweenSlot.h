@@ -57,7 +57,7 @@ struct TweenSlot {
     bool paused = false;
     bool unscaled = false;
     bool onReferenceFrames = false;  // plays 60 Hz frames of game time, brought up to date by the steps too
-    bool hasOnUpdate = false;  // saves a look at the cold hooks every frame
+    bool hasOnUpdate = false;        // saves a look at the cold hooks every frame
     bool relative = false;
     bool reachedEnd = false;  // played to its end at least once (in a sequence: this loop)
     bool completed = false;   // ended by completing rather than by a kill
