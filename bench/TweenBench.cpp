@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "platform/core/Core.h"
 #include "platform/render/WorldText.h"
+#include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -10,24 +13,51 @@ namespace {
 constexpr int Movers = 10000;
 constexpr float Frame60 = 1.0f / 60;
 
+Vector3 MoverEnd(int i) {
+    return {static_cast<float>(i % 100), 1, 0};
+}
+float MoverSeconds(int i) {
+    return 0.5f + (i % 7) * 0.1f;
+}
+
+// The tween's yo-yo written as a script: what a frame over the same objects costs when
+// each one is moved by a behaviour of its own instead of the tween phase.
+struct YoyoMover : Behaviour {
+    Vector3 end;
+    float seconds = 1;
+    float elapsed = 0;
+    void Update() override {
+        elapsed += Time::DeltaTime();
+        float leg = std::fmod(elapsed / seconds, 2.0f);
+        float t = leg <= 1 ? leg : 2 - leg;
+        GetTransform().SetLocalPosition(end * t);
+    }
+};
+
 void MakeMovers(Engine& engine, bool withTweens) {
     Scene& scene = engine.GetScene();
     for (int i = 0; i < Movers; ++i) {
-        Transform& t = scene.CreateObject("Mover").GetTransform();
-        // Endless yo-yos, so every tween is still running however long the benchmark goes.
-        if (withTweens)
-            Tween::LocalMove(t, {static_cast<float>(i % 100), 1, 0}, 0.5f + (i % 7) * 0.1f)
-                .SetLoops(-1, LoopType::Yoyo);
+        GameObject& mover = scene.CreateObject("Mover");
+        // Endless yo-yos, so every mover is still moving however long the benchmark goes.
+        if (withTweens) {
+            Tween::LocalMove(mover.GetTransform(), MoverEnd(i), MoverSeconds(i)).SetLoops(-1, LoopType::Yoyo);
+        } else {
+            YoyoMover& script = mover.AddComponent<YoyoMover>();
+            script.end = MoverEnd(i);
+            script.seconds = MoverSeconds(i);
+        }
     }
     engine.GetSystem<TweenSystem>();
     engine.Frame(Frame60);
 }
 
-// The baseline: one frame of the same scene with nothing tweening.
+// The baseline: one frame of the same 10,000 objects on the same paths, each moved by its
+// own behaviour instead of a tween.
 void BM_FrameWithoutTweens10k(benchmark::State& state) {
     Engine engine;
     MakeMovers(engine, false);
     for (auto _ : state) engine.Frame(Frame60);
+    state.SetItemsProcessed(state.iterations() * Movers);
 }
 BENCHMARK(BM_FrameWithoutTweens10k)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace benchmark {
+class State;
+}
+
+// The frames of a stretch of play, each timed on its own, so that the average, the 99th
+// percentile and the worst frame can be told apart.
+class FrameTimes {
+public:
+    void Add(double ms) { _ms.push_back(ms); }
+    void Reserve(size_t frames) { _ms.reserve(frames); }
+    size_t Count() const { return _ms.size(); }
+    double Total() const;
+    double Average() const;
+    double Percentile(double fraction) const;
+    double Worst() const;
+    // "avg 0.8 ms, p99 2.1 ms, max 5 ms over 5000 frames"
+    std::string Describe() const;
+    // The counters `<prefix>avg_ms`, `<prefix>p99_ms`, `<prefix>max_ms` and
+    // `<prefix>frames`.
+    void Publish(benchmark::State& state, const std::string& prefix = "") const;
+
+private:
+    std::vector<double> _ms;
+};
