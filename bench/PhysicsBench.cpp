@@ -77,6 +77,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     }
     state.counters["hits_per_step"] = double(hits) / double(std::max(1ll, steps));
     state.counters["colliders"] = double(world.LastStep().colliders);
+    if (state.range(0) == 500) state.counters["ms_goal_max"] = 0.3;  // the time a step, in ms
 }
 
 }  // namespace

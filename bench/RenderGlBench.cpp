@@ -20,6 +20,9 @@ namespace {
 
 constexpr int Width = 540;
 constexpr int Height = 960;
+constexpr int Crowd = 600;
+constexpr int Enemies = 60;
+constexpr int Bullets = Crowd;  // in the air at once: about one a stickman, as a firing crowd keeps them
 
 std::shared_ptr<AnimatorController> StateController() {
     auto controller = std::make_shared<AnimatorController>();
@@ -78,21 +81,25 @@ void BuildLevel(Scene& scene) {
     auto controller = StateController();
     // The crowd: rings round the leader, as the formation lays them out.
     int placed = 0;
-    for (int ring = 0; placed < 500; ++ring) {
+    for (int ring = 0; placed < Crowd; ++ring) {
         float radius = 0.55f * float(ring);
         int count = ring == 0 ? 1 : int(2 * Mathf::PI * radius / 0.55f);
-        for (int i = 0; i < count && placed < 500; ++i, ++placed) {
+        for (int i = 0; i < count && placed < Crowd; ++i, ++placed) {
             float angle = 2 * Mathf::PI * float(i) / float(count);
             Character(scene, controller, 0, 3, {radius * std::cos(angle), 0, radius * std::sin(angle)}, 0);
         }
     }
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < Enemies; ++i) {
         int kind = i == 0 ? 3 : i % 7 == 0 ? 2 : 1;
         Character(scene, controller, kind, 0, {float(i % 12) - 5.5f, 0, 30 + float(i / 12) * 1.4f}, 180);
     }
     MaterialRef bullet = Colored({1, 0.85f, 0.25f, 1}, ShaderKind::Unlit);
-    for (int i = 0; i < 100; ++i)
-        Prop(scene, "prop/bullet", {bullet}, {float(i % 10) - 4.5f, 1.2f, 7 + float(i / 10) * 2.1f});
+    // The crowd's shots between it and the enemies, and the enemies' own coming back.
+    for (int i = 0; i < Bullets; ++i)
+        Prop(scene, "prop/bullet", {bullet}, {float(i % 20) * 0.5f - 4.75f, 1.2f, 5 + float(i / 20) * 0.8f});
+    for (int i = 0; i < Enemies; ++i)
+        Prop(scene, "prop/bullet", {bullet}, {float(i % 12) - 5.5f, 1.2f, 26 - float(i / 12) * 1.5f},
+             {1, 1, 1}, {0, 180, 0});
 
     MaterialRef frame = Colored({0.95f, 0.95f, 1, 1});
     MaterialRef add = Colored({0.25f, 0.55f, 1, 0.45f}, ShaderKind::Transparent);
@@ -161,7 +168,8 @@ void BuildLevel(Scene& scene) {
 }
 
 // Frames of the level with `backend` drawing them; counters: the median and 99th percentile
-// frame in milliseconds and what the last frame asked of the GPU.
+// frame in milliseconds (beside their goals for the drawn frame) and what the last frame
+// asked of the GPU.
 void RunFrames(benchmark::State& state, Engine& engine, GlRenderBackend* gl) {
     BuildLevel(engine.GetScene());
     for (int i = 0; i < 10; ++i) engine.Frame(1 / 60.0f);  // uploads, glyphs, baked bodies, starts
@@ -179,16 +187,23 @@ void RunFrames(benchmark::State& state, Engine& engine, GlRenderBackend* gl) {
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     if (gl) {
+        state.counters["median_ms_goal_max"] = 12;
+        state.counters["p99_ms_goal_max"] = 16.6;
         state.counters["draw_calls"] = double(gl->LastFrameStats().drawCalls);
         state.counters["triangles"] = double(gl->LastFrameStats().triangles);
+        const char* threads = getenv("LP_NUM_THREADS");
+        state.counters["gl_threads"] = threads ? atoi(threads) : 0;
     }
 }
 
-// One frame of the level with the GL back end offscreen at 540 x 960: the rigs posing, the
-// render system gathering and the GPU (Mesa's software renderer here) drawing. Goal: a
-// median under 16 ms.
+// One frame of the level with the GL back end offscreen at 540 x 960: 600 running, firing
+// stickmen, 60 enemies and the bullets between them, the rigs posing, the render system
+// gathering and the GPU drawing. Here that GPU is Mesa's software renderer on two threads
+// (LP_NUM_THREADS, unless the caller says otherwise), a phone's share of a CPU. Goals: a
+// median under 12 ms and a 99th percentile under 16.6 ms.
 void BM_GlLevelFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("LP_NUM_THREADS", "2", 0);  // read when the driver starts: before the first context
     GlOffscreenContext context(64, 64);
     if (!context.IsValid()) {
         state.SkipWithError(context.Error().c_str());

@@ -38,6 +38,7 @@ void BM_RoutinesWaiting10k(benchmark::State& state) {
         runner.Tick(clock);
     }
     state.SetItemsProcessed(state.iterations() * Count);
+    state.counters["ms_goal_max"] = 0.5;  // the time a frame, in ms
 }
 BENCHMARK(BM_RoutinesWaiting10k)->Unit(benchmark::kMicrosecond);
 

@@ -36,6 +36,7 @@ static void BM_StoreSetInt(benchmark::State& state) {
     for (auto _ : state) store->SetInt("Gold", ++gold);
     if (store->LastWriteFailed() || store->Path().empty())
         state.SkipWithError("the store did not write to its file");
+    state.counters["ms_goal_max"] = 1;  // the time a set, in ms
 }
 BENCHMARK(BM_StoreSetInt);
 

@@ -23,7 +23,7 @@ game="$(commands "${GAME_TARGETS[@]}")"
 for target in "${GAME_TARGETS[@]}"; do
   grep -qE -- "-o ([^ ]*/)?$target( |$)" <<<"$game" || fail "scripts/run does not link $target"
 done
-for binary in platform_tests game_tests window_tests screen_tests fuzz_tests platform_bench crowd_run_bench; do
+for binary in platform_tests game_tests window_tests screen_tests fuzz_tests "${BENCH_TARGETS[@]}"; do
   if grep -q -- "-o [^ ]*$binary\( \|$\)" <<<"$game"; then fail "scripts/run would link $binary"; fi
 done
 if grep -qE -- "-c [^ ]*/(tests|bench)/" <<<"$game"; then
