@@ -5,14 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "counting/AllocationCount.h"
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
@@ -24,43 +23,6 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Store.h"
-
-// The replacements below pair malloc with free; GCC cannot see that new and delete are
-// both ours once it inlines them, and warns of a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> allocations{0};
-std::atomic<bool> watching{false};  // set while a benchmark measures its steady state
-
-// Every allocation made while watching comes through here: break on it in a debugger
-// (gdb -ex 'break SteadyStateAllocation') to see who allocates.
-[[gnu::noinline]] void SteadyStateAllocation() {
-    asm volatile("");
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (watching.load(std::memory_order_relaxed)) SteadyStateAllocation();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -169,17 +131,18 @@ private:
 // are warm: the counter sits beside that goal of zero in the results.
 class SteadyState {
 public:
-    explicit SteadyState(benchmark::State& state) : _state(state), _before(allocations.load()) {
-        watching = true;
+    explicit SteadyState(benchmark::State& state) : _state(state), _before(AllocationCount::Total()) {
+        AllocationCount::Watch(true);
     }
-    ~SteadyState() { watching = false; }
+    ~SteadyState() { AllocationCount::Watch(false); }
 
     // Publishes allocations per unit of work as the counter `name`, beside its goal.
-    void Report(const std::string& name, long long units) {
-        watching = false;
-        long long made = allocations.load() - _before;
+    // A name, not a string: making one may allocate, and the count is not taken yet.
+    void Report(const char* name, long long units) {
+        AllocationCount::Watch(false);
+        long long made = AllocationCount::Total() - _before;
         _state.counters[name] = double(made) / double(units ? units : 1);
-        _state.counters[name + "_goal_max"] = 0;
+        _state.counters[std::string(name) + "_goal_max"] = 0;
     }
 
 private:

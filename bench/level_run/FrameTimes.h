@@ -17,11 +17,15 @@ public:
     double Average() const;
     double Percentile(double fraction) const;
     double Worst() const;
+    // Which frame was the worst, counting from 0.
+    size_t WorstIndex() const;
+    size_t CountOver(double ms) const;
     // "avg 0.8 ms, p99 2.1 ms, max 5 ms over 5000 frames"
     std::string Describe() const;
-    // The counters `<prefix>avg_ms`, `<prefix>p99_ms`, `<prefix>max_ms` and
-    // `<prefix>frames`.
-    void Publish(benchmark::State& state, const std::string& prefix = "") const;
+    // The counters `avg_ms`, `p99_ms`, `max_ms`, `max_at_s` (when the worst frame came, in
+    // seconds of frames at `fps` from the first), `frames_over_16ms` (a 60 Hz frame missed)
+    // and `frames`.
+    void Publish(benchmark::State& state, int fps) const;
 
 private:
     std::vector<double> _ms;

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <filesystem>
 
-#include "AllocationCount.h"
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
+#include "counting/AllocationCount.h"
 #include "platform/app/App.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"

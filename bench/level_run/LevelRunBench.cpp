@@ -36,9 +36,9 @@ std::string Fault(const GameRun& run, bool started, int level) {
     return "";
 }
 
-void Publish(benchmark::State& state, const FrameTimes& frames, long long allocations) {
+void Publish(benchmark::State& state, const FrameTimes& frames, int fps, long long allocations) {
     state.SetIterationTime(frames.Total() / 1000.0);
-    frames.Publish(state);
+    frames.Publish(state, fps);
     state.counters["allocs_per_frame"] = double(allocations) / double(frames.Count() ? frames.Count() : 1);
     state.counters["peak_rss_mb"] = PeakMemory::Megabytes();
 }
@@ -60,7 +60,7 @@ void BM_Level10Autoplay(benchmark::State& state) {
             state.SkipWithError((fault + " (" + frames.Describe() + ")").c_str());
             return;
         }
-        Publish(state, frames, allocations);
+        Publish(state, frames, run.Fps(), allocations);
         state.counters["avg_ms_goal_max"] = 1;
         state.counters["p99_ms_goal_max"] = 4;
     }
@@ -98,14 +98,15 @@ void BM_Crowd600Run(benchmark::State& state) {
             state.SkipWithError(("the gates raised the crowd to " + std::to_string(crowd) + " only").c_str());
             return;
         }
-        Publish(state, frames, allocations);
+        Publish(state, frames, run.Fps(), allocations);
         state.counters["avg_ms_goal_max"] = 1.5;
         state.counters["p99_ms_goal_max"] = 4;
         state.counters["max_ms_goal_max"] = 16;
         state.counters["crowd"] = crowd;
         state.counters["crowd_after_steady"] = crowdAfter;
         state.counters["steady_frames"] = double(steadyFrames);
-        state.counters["steady_allocs_per_frame"] = double(steadyAllocations) / double(steadyFrames ? steadyFrames : 1);
+        state.counters["steady_allocs_per_frame"] =
+            double(steadyAllocations) / double(steadyFrames ? steadyFrames : 1);
         state.counters["steady_allocs_per_frame_goal_max"] = 0;
     }
 }
@@ -149,7 +150,8 @@ void BM_MassDeath300(benchmark::State& state) {
         FrameTimes after;
         auto killStart = std::chrono::steady_clock::now();
         int killed = KillStickmen(MassDeath);
-        double killMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - killStart).count();
+        double killMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - killStart).count();
         after.Add(killMs + run.Step().ms);
         for (int frame = 0; frame < int(AfterDeathSeconds * run.Fps()); ++frame) after.Add(run.Step().ms);
         if (killed != MassDeath || run.Crowd() != crowd - MassDeath) {
@@ -159,7 +161,7 @@ void BM_MassDeath300(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(after.Total() / 1000.0);
-        after.Publish(state);
+        after.Publish(state, run.Fps());
         state.counters["max_ms_goal_max"] = 16;
         state.counters["death_frame_ms"] = killMs;
         state.counters["steady_max_ms"] = before.Worst();

@@ -10,14 +10,24 @@
 
 namespace {
 std::atomic<long long> allocations{0};
+std::atomic<bool> watching{false};
+}  // namespace
+
+[[gnu::noinline]] void SteadyStateAllocation() {
+    asm volatile("");
 }
 
 long long AllocationCount::Total() {
     return allocations.load(std::memory_order_relaxed);
 }
 
+void AllocationCount::Watch(bool on) {
+    watching = on;
+}
+
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (watching.load(std::memory_order_relaxed)) SteadyStateAllocation();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
