@@ -26,9 +26,13 @@ done
 for binary in platform_tests game_tests window_tests screen_tests fuzz_tests "${BENCH_TARGETS[@]}"; do
   if grep -q -- "-o [^ ]*$binary\( \|$\)" <<<"$game"; then fail "scripts/run would link $binary"; fi
 done
-if grep -qE -- "-c [^ ]*/(tests|bench)/" <<<"$game"; then
+# The source root's own tests/ and bench/, absolute or relative to the build folder: a
+# checkout whose path holds a folder of that name (a worktree called bench) is no match.
+root="$(sed 's/[.[\*^$]/\\&/g' <<<"$ROOT")"
+own="-c ($root/|(\.\./)*)(tests|bench)/"
+if grep -qE -- "$own" <<<"$game"; then
   fail "scripts/run would compile sources of tests/ or bench/:"
-  grep -oE -- "-c [^ ]*/(tests|bench)/[^ ]*" <<<"$game" | head -5
+  grep -oE -- "$own[^ ]*" <<<"$game" | head -5
 fi
 
 everything="$(commands)"
