@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/anim/Anim.h"
@@ -193,6 +194,10 @@ void RunFrames(benchmark::State& state, Engine& engine, GlRenderBackend* gl) {
         state.counters["triangles"] = double(gl->LastFrameStats().triangles);
         const char* threads = getenv("LP_NUM_THREADS");
         state.counters["gl_threads"] = threads ? atoi(threads) : 0;
+        // To see what the bench draws: VELKARN_BENCH_SHOT=level.png saves its last frame.
+        if (const char* shot = getenv("VELKARN_BENCH_SHOT"))
+            if (std::string error; !WritePng(shot, gl->ReadPixels(0, 0, Width, Height), &error))
+                state.SkipWithError(("the frame could not be saved: " + error).c_str());
     }
 }
 
