@@ -12,6 +12,7 @@
 #include "GameRun.h"
 #include "PeakMemory.h"
 #include "core/GameManger.h"
+#include "counting/AllocationCount.h"
 #include "crowd/PlayerManger.h"
 #include "platform/core/Core.h"
 
@@ -80,7 +81,9 @@ void BM_Crowd600Run(benchmark::State& state) {
         for (int frame = 0; started && frame < int(RunWithinSeconds * run.Fps()); ++frame) {
             bool steady = run.Distance() >= SteadyFrom && run.Distance() < SteadyTo;
             if (steady && steadyFrames == 0) crowd = run.Crowd();
+            AllocationCount::Watch(steady);  // gdb -ex 'break SteadyStateAllocation' shows who allocates
             GameRun::Frame step = run.Step();
+            AllocationCount::Watch(false);
             frames.Add(step.ms);
             allocations += step.allocations;
             if (steady) {
