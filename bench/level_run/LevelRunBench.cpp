@@ -44,19 +44,29 @@ void Publish(benchmark::State& state, const FrameTimes& frames, int fps, long lo
     state.counters["peak_rss_mb"] = PeakMemory::Megabytes();
 }
 
+// Plays a started run to its win or loss (or for RunWithinSeconds), each frame timed into
+// `frames`, `afterFrame(step)` called after each; the allocations of all the frames.
+template <class AfterFrame>
+long long PlayToEnd(GameRun& run, FrameTimes& frames, AfterFrame afterFrame) {
+    long long allocations = 0;
+    frames.Reserve(size_t(RunWithinSeconds * run.Fps()));
+    for (int frame = 0; frame < int(RunWithinSeconds * run.Fps()); ++frame) {
+        GameRun::Frame step = run.Step();
+        frames.Add(step.ms);
+        allocations += step.allocations;
+        afterFrame(step);
+        if (run.Won() || run.Failed()) break;
+    }
+    return allocations;
+}
+
 void BM_Level10Autoplay(benchmark::State& state) {
     for (auto _ : state) {
         PeakMemory::Reset();
         GameRun run(10);
         bool started = run.WaitForRun(StartWithinSeconds);
         FrameTimes frames;
-        long long allocations = 0;
-        for (int frame = 0; started && frame < int(RunWithinSeconds * run.Fps()); ++frame) {
-            GameRun::Frame step = run.Step();
-            frames.Add(step.ms);
-            allocations += step.allocations;
-            if (run.Won() || run.Failed()) break;
-        }
+        long long allocations = started ? PlayToEnd(run, frames, [](const GameRun::Frame&) {}) : 0;
         if (std::string fault = Fault(run, started, 10); !fault.empty()) {
             state.SkipWithError((fault + " (" + frames.Describe() + ")").c_str());
             return;
@@ -76,23 +86,21 @@ void BM_Crowd600Run(benchmark::State& state) {
         GameRun run(10, CrowdTrack);
         bool started = run.WaitForRun(StartWithinSeconds);
         FrameTimes frames;
-        long long allocations = 0, steadyAllocations = 0, steadyFrames = 0;
+        long long steadyAllocations = 0, steadyFrames = 0;
         int crowd = 0, crowdAfter = 0;
-        for (int frame = 0; started && frame < int(RunWithinSeconds * run.Fps()); ++frame) {
-            bool steady = run.Distance() >= SteadyFrom && run.Distance() < SteadyTo;
-            if (steady && steadyFrames == 0) crowd = run.Crowd();
-            AllocationCount::Watch(steady);  // gdb -ex 'break SteadyStateAllocation' shows who allocates
-            GameRun::Frame step = run.Step();
-            AllocationCount::Watch(false);
-            frames.Add(step.ms);
-            allocations += step.allocations;
+        bool steady = false;  // whether the frame about to run is in the steady stretch
+        auto afterFrame = [&](const GameRun::Frame& step) {
             if (steady) {
                 steadyAllocations += step.allocations;
                 ++steadyFrames;
                 crowdAfter = run.Crowd();
             }
-            if (run.Won() || run.Failed()) break;
-        }
+            steady = run.Distance() >= SteadyFrom && run.Distance() < SteadyTo;
+            if (steady && steadyFrames == 0) crowd = run.Crowd();
+            AllocationCount::Watch(steady);  // gdb -ex 'break SteadyStateAllocation' shows who allocates
+        };
+        long long allocations = started ? PlayToEnd(run, frames, afterFrame) : 0;
+        AllocationCount::Watch(false);
         if (std::string fault = Fault(run, started, 10); !fault.empty()) {
             state.SkipWithError((fault + " (" + frames.Describe() + ")").c_str());
             return;
