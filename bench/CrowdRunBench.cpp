@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "counting/AllocationCount.h"
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
 #include "core/PoolControl.h"
+#include "counting/AllocationCount.h"
 #include "crowd/GeneratePos.h"
 #include "crowd/PlayerManger.h"
 #include "enemies/Enemy.h"
