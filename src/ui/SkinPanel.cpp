@@ -43,7 +43,23 @@ void SkinPanel::Update() {
         bool preview = ui && ui->Exhibition && ui->Exhibition->ActiveInHierarchy();
         group->alpha = preview ? 0.0f : 1.0f;
         group->blocksRaycasts = !preview;
+        HideCrowdLabel(preview);
     }
+}
+
+// The crowd-size label lies under every screen; with this one faded out for the preview
+// it would float over the model.
+void SkinPanel::HideCrowdLabel(bool hidden) {
+    UIManger* ui = UIManger::Instance();
+    GameObject* label = ui ? ui->PeopleNumber.Get() : nullptr;
+    if (!label || hidden == _labelHidden) return;
+    if (hidden && !label->ActiveSelf()) return;  // hidden by someone else: theirs to show
+    label->SetActive(!hidden);
+    _labelHidden = hidden;
+}
+
+void SkinPanel::OnDisable() {
+    HideCrowdLabel(false);
 }
 
 void SkinPanel::OnWeaponBut() {

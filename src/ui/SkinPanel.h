@@ -30,7 +30,11 @@ public:
     void Start() override;
     void OnEnable() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     void ShowPage(bool weapons);
+    void HideCrowdLabel(bool hidden);
+
+    bool _labelHidden = false;
 };
