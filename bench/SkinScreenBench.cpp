@@ -96,8 +96,10 @@ private:
 
 void Judge(benchmark::State& state, double longest, const char* what) {
     state.counters["longest_frame_ms"] = longest;
-    if (longest < 0) state.SkipWithError("a control to press is not on screen");
-    else if (longest > FrameBudgetMs) state.SkipWithError(what);
+    if (longest < 0)
+        state.SkipWithError("a control to press is not on screen");
+    else if (longest > FrameBudgetMs)
+        state.SkipWithError(what);
 }
 
 }  // namespace

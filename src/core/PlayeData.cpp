@@ -36,12 +36,12 @@ const std::string SteeredKey = "Velkarn_Steered";
 // The ranges the game can live with, each value's low end its start value where it has
 // one, and what a value that is no number reads as (the start value again). Levels and
 // gold have no top: their arithmetic saturates instead.
-constexpr int TopUpgradeLevel = 20;  // role and elite levels
-constexpr int CharacterSkins = 8;    // stickbase_0 ... stickbase_7
-constexpr int Weapons = 10;          // every stickman carries models 0 ... 9
-constexpr int WeaponSkins = 8;       // the skin screen's weapon cells 0 ... 7
-constexpr int MostFragments = 3;     // three fragments own a character skin
-constexpr size_t LongestIdList = 64; // repeats are read past before they are left out
+constexpr int TopUpgradeLevel = 20;   // role and elite levels
+constexpr int CharacterSkins = 8;     // stickbase_0 ... stickbase_7
+constexpr int Weapons = 10;           // every stickman carries models 0 ... 9
+constexpr int WeaponSkins = 8;        // the skin screen's weapon cells 0 ... 7
+constexpr int MostFragments = 3;      // three fragments own a character skin
+constexpr size_t LongestIdList = 64;  // repeats are read past before they are left out
 constexpr int MostRecommendOffers = 5;
 constexpr float MostUnlockProgress = 100;  // the bar completes a weapon skin at 100
 constexpr size_t LongestDateText = 64;

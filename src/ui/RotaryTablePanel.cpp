@@ -64,7 +64,8 @@ void RotaryTablePanel::StartData() {
     std::vector<int> won = PlayeData::GetRoleLock();
     for (const Ref<Transform>& item : rewardTransArr)
         for (int id : won)
-            if (item && item->GetGameObject().Name() == std::to_string(id)) DeleteRewardTransArr.push_back(item);
+            if (item && item->GetGameObject().Name() == std::to_string(id))
+                DeleteRewardTransArr.push_back(item);
     std::erase_if(rewardTransArr, [this](const Ref<Transform>& item) {
         return std::find(DeleteRewardTransArr.begin(), DeleteRewardTransArr.end(), item) !=
                DeleteRewardTransArr.end();

@@ -26,12 +26,9 @@ std::vector<int> OwnedCharacters(const std::vector<int>& won, const std::vector<
 json Draw() {
     const RotaryTablePanel* draw = RotaryTablePanel::Instance();
     if (!draw) return nullptr;
-    return {{"running", draw->isOnClickPlaying},
-            {"drawWinning", draw->drawWinning},
-            {"drawEnd", draw->drawEnd},
-            {"prize", draw->PrizeId()},
-            {"pool", draw->PoolIds()},
-            {"rewardTime", draw->rewardTime}};
+    return {{"running", draw->isOnClickPlaying}, {"drawWinning", draw->drawWinning},
+            {"drawEnd", draw->drawEnd},          {"prize", draw->PrizeId()},
+            {"pool", draw->PoolIds()},           {"rewardTime", draw->rewardTime}};
 }
 
 json Section() {

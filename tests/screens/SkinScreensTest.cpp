@@ -45,14 +45,6 @@ bool HaloYellow(Color c) {  // the draw's highlight and its glow; the gold rim i
     return c.r > 0.9f && c.g > 0.86f && c.b < 0.62f;
 }
 
-struct Probe {
-    const char* what;
-    Area area;
-    ColourTest colour;
-    float atLeast;
-    float atMost;
-};
-
 struct Shot {
     const char* name;
     std::vector<Probe> probes;
@@ -93,9 +85,10 @@ std::string Script(const ScratchFolder& scratch) {
     return std::string("store int Velkarn_Gold 1000\nstore int Velkarn_AddRoleLvl 20\n") +
            "store int Velkarn_RoleLockFragmentIntArray 8\nstore int Velkarn_RoleLockFragmentIntArray3 2\n" +
            "wait 6\nclick En_SkinBut\nwait 1\n" + shot("weapons") + "click CharacterBut\nwait 1\n" +
-           shot("characters") + "click DrawBtn\nwait 1.5\n" + shot("spin") + "wait 4\nclick RoleAds3\nwait 1.5\n" +
-           shot("preview") + "click ExhibitionClose\nwait 0.5\nclick SkinCloseBut\nwait 1\n" +
-           "click StartGameBut\nwait 2\n" + shot("run");
+           shot("characters") + "click DrawBtn\nwait 1.5\n" + shot("spin") +
+           "wait 4\nclick RoleAds3\nwait 1.5\n" + shot("preview") +
+           "click ExhibitionClose\nwait 0.5\nclick SkinCloseBut\nwait 1\n" + "click StartGameBut\nwait 2\n" +
+           shot("run");
 }
 
 }  // namespace
@@ -119,13 +112,10 @@ TEST(SkinScreens, PagesDrawPreviewAndDressedCrowdAreDrawn) {
         std::string error;
         Texture picture = ReadPng(scratch / (std::string(shot.name) + ".png"), &error);
         ASSERT_EQ(picture.Width(), PictureWidth) << error;
-        for (const Probe& probe : shot.probes) {
-            float share = Share(picture, probe.area, probe.colour);
-            EXPECT_GE(share, probe.atLeast) << probe.what;
-            EXPECT_LE(share, probe.atMost) << probe.what;
-        }
+        ExpectProbes(picture, shot.probes);
         if (std::string(shot.name) != "spin") continue;
-        nlohmann::json dump = nlohmann::json::parse(ScratchFolder::Read(scratch / "spin.json"), nullptr, false);
+        nlohmann::json dump =
+            nlohmann::json::parse(ScratchFolder::Read(scratch / "spin.json"), nullptr, false);
         ASSERT_TRUE(dump.is_object());
         EXPECT_EQ(dump["skins"]["draw"]["running"], true);
         int lit = 0;

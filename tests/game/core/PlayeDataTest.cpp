@@ -13,7 +13,7 @@ using PlayeDataStore = GameFixture;
 
 struct Accessor {
     const char* key;  // as the store holds it
-    size_t array;  // elements written, 0 for a single value
+    size_t array;     // elements written, 0 for a single value
     std::function<void()> set;
     std::function<bool()> readsBack;
 };
@@ -27,13 +27,8 @@ std::vector<Accessor> Accessors() {
     const std::vector<int> fragments{3, 1, 2, 0, 0, 0, 0, 1};
     auto arrayPair = [](const char* key, void (*set)(const std::vector<int>&), std::vector<int> (*get)(),
                         std::vector<int> values = {3, 1, 4}) {
-        return Accessor{key, values.size(),
-                        [set, values] {
-                            set(values);
-                        },
-                        [get, values] {
-                            return get() == values;
-                        }};
+        return Accessor{key, values.size(), [set, values] { set(values); },
+                        [get, values] { return get() == values; }};
     };
     return {
         intPair("Velkarn_Level", PlayeData::SetLevel, PlayeData::GetLevel),

@@ -168,11 +168,18 @@ TEST_F(StoredValues, SkinListsReadAsSoundListsWithOneLine) {
     const Case cases[] = {
         {"Velkarn_RoleSkin", {"3", "3", "12", "-1", "5", "0"}, Of(PlayeData::GetRoleLock), "{3,5,0}"},
         {"Velkarn_RoleSkin", {"9", "8"}, Of(PlayeData::GetRoleLock), "{0}"},
-        {"Velkarn_RoleSkin", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "6"}, Of(PlayeData::GetRoleLock),
+        {"Velkarn_RoleSkin",
+         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "6"},
+         Of(PlayeData::GetRoleLock),
          "{0,6}"},
-        {"Velkarn_RoleLockFragment", {"1", "2", "3"}, Of(PlayeData::GetRoleLockFragment), "{1,2,3,0,0,0,0,0}"},
-        {"Velkarn_RoleLockFragment", {"0", "9", "-2", "3", "1", "0", "0", "2", "3", "3"},
-         Of(PlayeData::GetRoleLockFragment), "{0,3,0,3,1,0,0,2}"},
+        {"Velkarn_RoleLockFragment",
+         {"1", "2", "3"},
+         Of(PlayeData::GetRoleLockFragment),
+         "{1,2,3,0,0,0,0,0}"},
+        {"Velkarn_RoleLockFragment",
+         {"0", "9", "-2", "3", "1", "0", "0", "2", "3", "3"},
+         Of(PlayeData::GetRoleLockFragment),
+         "{0,3,0,3,1,0,0,2}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.reads);

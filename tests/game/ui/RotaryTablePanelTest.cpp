@@ -81,7 +81,8 @@ TEST_F(DrawScene, ThePrizeFixedAtThePressIsAwardedAfterTheTicks) {
         EXPECT_EQ(Framed<RewardImgTran>(), std::vector<int>{prize});
         EXPECT_FALSE(Has(draw.PoolIds(), prize));
         if (pool.size() > 1) {
-            std::sort(halo.begin(), halo.end(), [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+            std::sort(halo.begin(), halo.end(),
+                      [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
             halo.erase(std::unique(halo.begin(), halo.end()), halo.end());
             EXPECT_GE(halo.size(), 3u) << "the highlight hops over several items";
         }
