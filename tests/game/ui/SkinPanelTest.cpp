@@ -174,4 +174,20 @@ TEST_F(SkinPanelScene, AShortFragmentArrayIsReadAndStoredWhole) {
     EXPECT_NE(repaired.Text().find("Velkarn_RoleLockFragment"), std::string::npos);
 }
 
+// The skin screen fades out for the preview; the crowd-size label, drawn under every
+// screen, would float over the model, so it steps aside until the preview closes.
+TEST_F(SkinPanelScene, TheCrowdLabelStepsAsideForThePreview) {
+    Open([] { PlayeData::SetRoleLockFragment(Fragments({0, 2})); });
+    GameObject* label = UIManger::Instance()->PeopleNumber.Get();
+    ASSERT_TRUE(label && label->ActiveSelf());
+    Press("CharacterBut");
+    Press("RoleAds1");
+    ASSERT_EQ(PreviewShown(), "Character1");
+    EXPECT_FALSE(label->ActiveSelf());
+    Press("ExhibitionClose");
+    EXPECT_TRUE(label->ActiveSelf());
+    Press("SkinCloseBut");
+    EXPECT_TRUE(label->ActiveSelf());
+}
+
 }  // namespace
