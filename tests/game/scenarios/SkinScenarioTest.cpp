@@ -74,3 +74,40 @@ TEST(SkinScenario, AFragmentADrawAndAChoiceAreStoredAsTheDumpSaysThem) {
     EXPECT_EQ(ShellInt(db, "Velkarn_ChoiceArmsLock"), skins["weapon"].get<int>());
     EXPECT_EQ(StoredInt(end, "Velkarn_Gold"), 100) << "the dump's own store section agrees";
 }
+
+// A store a damaged phone or a hand left: a chosen skin past the last one, won skins with a
+// repeat and an unknown id, three fragment counts (one too high). The screen opens on it; each reads as the
+// nearest sound value with one line in the log, the crowd wears skin 7, and a fragment stores all eight
+// counts.
+TEST(SkinScenario, ADamagedStoreOpensTheScreenOnSoundValues) {
+    RunFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string before =
+        "store int Velkarn_ChoiceRoleLock 9\n"
+        "store int Velkarn_RoleSkinIntArray 3\nstore int Velkarn_RoleSkinIntArray0 3\n"
+        "store int Velkarn_RoleSkinIntArray1 3\nstore int Velkarn_RoleSkinIntArray2 12\n"
+        "store int Velkarn_RoleLockFragmentIntArray 3\nstore int Velkarn_RoleLockFragmentIntArray0 1\n"
+        "store int Velkarn_RoleLockFragmentIntArray1 2\nstore int Velkarn_RoleLockFragmentIntArray2 9\n";
+    const std::string after = "dump opened.json\nclick RoleAds1\nwait 1\n";
+    nlohmann::json end = RunScenario(folder, "skins_open.txt", before, "--host success", after);
+    ASSERT_TRUE(end.is_object()) << "no dump";
+    nlohmann::json opened = ScriptDump(folder, "opened.json")["skins"];
+    ASSERT_TRUE(opened.is_object());
+    EXPECT_EQ(opened["character"], 7);
+    EXPECT_EQ(Ints(opened["charactersWon"]), (std::vector<int>{3}));
+    EXPECT_EQ(Ints(opened["fragments"]), (std::vector<int>{1, 2, 3, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Ints(opened["draw"]["pool"]), (std::vector<int>{0, 1, 2, 4, 5, 6, 7})) << "only skin 3 was won";
+    EXPECT_EQ(Ints(end["skins"]["fragments"]), (std::vector<int>{1, 3, 3, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(end["skins"]["character"], 1) << "the third fragment chooses skin 1";
+    const std::string db = folder.path + "/data/progress.db";
+    EXPECT_EQ(ShellArray(db, "Velkarn_RoleLockFragment"), (std::vector<int>{1, 3, 3, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ShellArray(db, "Velkarn_RoleSkin"), (std::vector<int>{3, 3, 12}))
+        << "reading wrote nothing back";
+    std::string log = ReadFile(folder.path + "/data/game.log");
+    for (const char* key :
+         {"\"Velkarn_ChoiceRoleLock\"", "\"Velkarn_RoleSkin\"", "\"Velkarn_RoleLockFragment\""}) {
+        size_t first = log.find(key);
+        ASSERT_NE(first, std::string::npos) << key;
+        EXPECT_EQ(log.find(key, first + 1), std::string::npos) << key << " said twice";
+    }
+}
