@@ -110,15 +110,13 @@ void RewardImgTran::StoreFragments() {
 
 void RewardImgTran::OnChoice() {
     int id = SkinId();
-    if (!IsComplete || id < 0) return;
-    SkinCells::PlayButton();
-    if (!SkinCells::DrawRunning()) EventUtil::SendMessage(EventEnum::RewardImg, id);
+    if (!SkinCells::PressChoice(id, IsComplete, EventEnum::RewardImg)) return;
     PlayeData::SetChoiceRoleLock(id);
     if (LevelManger* level = LevelManger::Instance()) level->UPdateBallSkin();
 }
 
 void RewardImgTran::UpRewardImg(EventArg id) {
-    SkinCells::Show(Select, id && *id == SkinId());
+    SkinCells::Frame(Select, SkinId(), id);
 }
 
 void RewardImgTran::Describe(FieldVisitor& v) {

@@ -32,6 +32,17 @@ void Show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
+bool PressChoice(int id, bool complete, EventEnum selection) {
+    if (!complete || id < 0) return false;
+    PlayButton();
+    if (!DrawRunning()) EventUtil::SendMessage(selection, id);
+    return true;
+}
+
+void Frame(const Ref<GameObject>& select, int id, EventArg chosen) {
+    Show(select, chosen && *chosen == id);
+}
+
 void PlayButton() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayButAudioClick();
 }

@@ -83,15 +83,13 @@ void WeaponSkinUi::OnAds() {
 
 void WeaponSkinUi::OnChoice() {
     int id = SkinId();
-    if (!IsComplete || id < 0) return;
-    SkinCells::PlayButton();
-    if (!SkinCells::DrawRunning()) EventUtil::SendMessage(EventEnum::WeaponSkin, id);
+    if (!SkinCells::PressChoice(id, IsComplete, EventEnum::WeaponSkin)) return;
     PlayeData::SetChoicePullLabelLock(id);
     if (LevelManger* level = LevelManger::Instance()) level->UPdateAmsSkin(0);
 }
 
 void WeaponSkinUi::UpWeaponSkin(EventArg id) {
-    SkinCells::Show(Select, id && *id == SkinId());
+    SkinCells::Frame(Select, SkinId(), id);
 }
 
 void WeaponSkinUi::Describe(FieldVisitor& v) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/EventEnum.h"
+#include "core/EventUtil.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
@@ -17,6 +19,11 @@ void Preview(int Type, int id);
 // A draw is under way: choices then send no selection event.
 bool DrawRunning();
 void Show(const Ref<GameObject>& object, bool shown);
+// A press on a complete cell: the button sound, and the selection event unless a draw is
+// running. False (and nothing done) for a cell not complete or of no skin.
+bool PressChoice(int id, bool complete, EventEnum selection);
+// The cell's selection frame shows when the chosen skin is the cell's.
+void Frame(const Ref<GameObject>& select, int id, EventArg chosen);
 void PlayButton();
 
 }  // namespace SkinCells
