@@ -7,7 +7,7 @@ JOBS="${JOBS:-$(nproc)}"
 # scripts/bench.
 GAME_TARGETS=(velkarn velkarn-level)
 # What scripts/bench builds: every benchmark binary.
-BENCH_TARGETS=(platform_bench crowd_run_bench level_run_bench level_load_bench crowd_scenario)
+BENCH_TARGETS=(platform_bench crowd_run_bench level_run_bench level_load_bench skin_screen_bench crowd_scenario)
 
 # configure DIR BUILD_TYPE [cmake options...]: every option a script needs is given each
 # time, so scripts sharing a build folder (run, playtest, bench) leave it as the next wants.

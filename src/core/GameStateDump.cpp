@@ -3,6 +3,7 @@
 #include "core/GameManger.h"
 #include "core/UIManger.h"
 #include "platform/app/StateDump.h"
+#include "ui/detail/SkinDump.h"
 
 namespace {
 
@@ -41,5 +42,6 @@ void GameStateDump::Register() {
     StateDump::AddSection("level", Level);
     StateDump::AddSection("crowd", Crowd);
     StateDump::AddSection("panels", Panels);
+    SkinDump::Register();
     StateDump::AddSection("isChineseVersionID", [] { return json(GameManger::isChineseVersionID); });
 }

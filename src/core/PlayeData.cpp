@@ -36,9 +36,12 @@ const std::string SteeredKey = "Velkarn_Steered";
 // The ranges the game can live with, each value's low end its start value where it has
 // one, and what a value that is no number reads as (the start value again). Levels and
 // gold have no top: their arithmetic saturates instead.
-constexpr int TopUpgradeLevel = 20;  // role and elite levels
-constexpr int CharacterSkins = 8;    // stickbase_0 ... stickbase_7
-constexpr int Weapons = 10;          // every stickman carries models 0 ... 9
+constexpr int TopUpgradeLevel = 20;   // role and elite levels
+constexpr int CharacterSkins = 8;     // stickbase_0 ... stickbase_7
+constexpr int Weapons = 10;           // every stickman carries models 0 ... 9
+constexpr int WeaponSkins = 8;        // the skin screen's weapon cells 0 ... 7
+constexpr int MostFragments = 3;      // three fragments own a character skin
+constexpr size_t LongestIdList = 64;  // repeats are read past before they are left out
 constexpr int MostRecommendOffers = 5;
 constexpr float MostUnlockProgress = 100;  // the bar completes a weapon skin at 100
 constexpr size_t LongestDateText = 64;
@@ -51,10 +54,10 @@ constexpr StoredValue::IntRange EliteThresholdRange{2, TopUpgradeLevel, 2};
 constexpr StoredValue::IntRange AttackLevelRange{1, INT_MAX, 1};
 constexpr StoredValue::IntRange CharacterSkinRange{0, CharacterSkins - 1, 0};
 constexpr StoredValue::IntRange WeaponRange{0, Weapons - 1, 0};
+constexpr StoredValue::IntRange WeaponSkinRange{0, WeaponSkins - 1, 0};
+constexpr StoredValue::IntRange FragmentRange{0, MostFragments, 0};
 constexpr StoredValue::IntRange CounterRange{0, INT_MAX, 0};
 constexpr StoredValue::IntRange RecommendRange{0, MostRecommendOffers, 0};
-// Fragments are the skin screen's business; only the list's length is bounded here.
-constexpr StoredValue::IntRange AnyFragmentCount{INT_MIN, INT_MAX, 0};
 const std::vector<int> StartFragments(CharacterSkins, 0);
 const std::vector<int> StartWeapons{0, 1, 2};
 }  // namespace
@@ -120,14 +123,14 @@ void PlayeData::SetAttackNum(int value) {
 }
 
 std::vector<int> PlayeData::GetRoleLock() {
-    return StoredValue::IntArray(RoleSkinKey, CharacterSkins, CharacterSkinRange, {0});
+    return StoredValue::IdList(RoleSkinKey, LongestIdList, CharacterSkinRange, {0});
 }
 void PlayeData::SetRoleLock(const std::vector<int>& value) {
     GameDataManager::SetIntArray(RoleSkinKey, value);
 }
 
 std::vector<int> PlayeData::GetRoleLockFragment() {
-    return StoredValue::IntArray(RoleLockFragmentKey, CharacterSkins, AnyFragmentCount, StartFragments);
+    return StoredValue::IntArrayOfLength(RoleLockFragmentKey, CharacterSkins, FragmentRange, StartFragments);
 }
 void PlayeData::SetRoleLockFragment(const std::vector<int>& value) {
     GameDataManager::SetIntArray(RoleLockFragmentKey, value);
@@ -155,7 +158,7 @@ void PlayeData::SetArmsAdsLock(const std::vector<int>& value) {
 }
 
 int PlayeData::GetChoicePullLabelLock() {
-    return StoredValue::Int(ChoiceArmsLockKey, WeaponRange);
+    return StoredValue::Int(ChoiceArmsLockKey, WeaponSkinRange);
 }
 void PlayeData::SetChoicePullLabelLock(int value) {
     GameDataManager::SetInt(ChoiceArmsLockKey, value);
@@ -169,7 +172,7 @@ void PlayeData::SetUnlockingArms(float value) {
 }
 
 int PlayeData::GetLockSkinId() {
-    return StoredValue::Int(LockArmsSkinIdKey, WeaponRange);
+    return StoredValue::Int(LockArmsSkinIdKey, WeaponSkinRange);
 }
 void PlayeData::SetLockSkinId(int value) {
     GameDataManager::SetInt(LockArmsSkinIdKey, value);

@@ -112,3 +112,38 @@ std::vector<int> StoredValue::IntArray(const std::string& key, size_t longest, I
         values[i] = Int(GameDataManager::ArrayElementKey(key, i), elements);
     return values;
 }
+
+namespace {
+
+std::string ListText(const std::vector<int>& values) {
+    std::string text = "{";
+    for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + std::to_string(values[i]);
+    return text + "}";
+}
+
+}  // namespace
+
+std::vector<int> StoredValue::IntArrayOfLength(const std::string& key, size_t length, IntRange elements,
+                                               const std::vector<int>& unreadable) {
+    std::vector<int> values = IntArray(key, length, elements, unreadable);
+    if (values.size() == 1 || values.size() == length) return values;
+    std::string stored = ListText(values);
+    values.resize(length, 0);
+    Report(key, stored, ListText(values), Log::Str("an array of ", length, " entries"));
+    return values;
+}
+
+std::vector<int> StoredValue::IdList(const std::string& key, size_t longest, IntRange ids,
+                                     const std::vector<int>& unreadable) {
+    std::vector<int> stored = IntArray(key, longest, {INT_MIN, INT_MAX, ids.unreadable}, unreadable);
+    std::vector<int> kept;
+    for (int id : stored) {
+        bool known = id >= ids.low && id <= ids.high;
+        if (known && std::find(kept.begin(), kept.end(), id) == kept.end()) kept.push_back(id);
+    }
+    if (kept.empty()) kept = unreadable;
+    if (kept != stored)
+        Report(key, ListText(stored), ListText(kept),
+               Log::Str("ids outside ", ids.low, "..", ids.high, " and repeats are left out"));
+    return kept;
+}

@@ -29,6 +29,15 @@ public:
     // gives `unreadable` whole.
     static std::vector<int> IntArray(const std::string& key, size_t longest, IntRange elements,
                                      const std::vector<int>& unreadable);
+    // An array with one entry per thing (a skin): any other length but 1 is cut or padded
+    // with zeros to `length`. One element stays as it is: the store's encoding cannot tell
+    // it from an absent array, and the first-launch defaults are written over exactly that.
+    static std::vector<int> IntArrayOfLength(const std::string& key, size_t length, IntRange elements,
+                                             const std::vector<int>& unreadable);
+    // A list of ids (skins won): an id outside `ids` or seen before is left out, never
+    // brought to the nearest id, so a damaged list grants nothing it did not hold.
+    static std::vector<int> IdList(const std::string& key, size_t longest, IntRange ids,
+                                   const std::vector<int>& unreadable);
 
 private:
     enum class Found { Absent, Number, NoNumber };

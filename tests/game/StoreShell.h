@@ -8,8 +8,9 @@
 
 #include "game/RunFolder.h"
 
-// Runs `sql` on the database at `db`; the shell's complaints, "" when it went through.
-inline std::string StoreShell(const std::string& db, const std::string& sql) {
+// What the shell prints for `sql` on the database at `db` (its default list mode, one row a
+// line, columns parted by "|"), or its complaints after "sqlite3 failed".
+inline std::string StoreQuery(const std::string& db, const std::string& sql) {
     std::string input = db + ".sql", output = db + ".shell.txt";
     std::ofstream(input) << sql;
     std::string command = "sqlite3 -bail '" + db + "' < '" + input + "' > '" + output + "' 2>&1";
@@ -17,7 +18,13 @@ inline std::string StoreShell(const std::string& db, const std::string& sql) {
     std::string said = ReadFile(output);
     std::remove(input.c_str());
     std::remove(output.c_str());
-    return status == 0 ? "" : "sqlite3 failed (" + std::to_string(status) + "): " + said;
+    return status == 0 ? said : "sqlite3 failed (" + std::to_string(status) + "): " + said;
+}
+
+// Runs `sql` on the database at `db`; the shell's complaints, "" when it went through.
+inline std::string StoreShell(const std::string& db, const std::string& sql) {
+    std::string said = StoreQuery(db, sql);
+    return said.starts_with("sqlite3 failed") ? said : "";
 }
 
 // One row of the prefs table as SQL, for INSERT OR REPLACE: ('key', 'kind', value).

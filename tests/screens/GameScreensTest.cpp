@@ -18,16 +18,6 @@ using namespace screentest;
 
 namespace {
 
-// What one place of a screenshot must show: at least `atLeast` and at most `atMost` of its
-// pixels of the colour.
-struct Probe {
-    const char* what;
-    Area area;
-    ColourTest colour;
-    float atLeast;
-    float atMost;
-};
-
 // One screen of the run: its screenshot and dump, taken in the same frame.
 struct Screen {
     const char* name;
@@ -129,10 +119,6 @@ TEST(GameScreens, HomeSettingsRunAndWinLookAsTheirPanelsSay) {
         Texture picture = ReadPng(scratch / (std::string(screen.name) + ".png"), &error);
         ASSERT_EQ(picture.Width(), PictureWidth) << error;
         ASSERT_EQ(picture.Height(), PictureHeight);
-        for (const Probe& probe : screen.probes) {
-            float share = Share(picture, probe.area, probe.colour);
-            EXPECT_GE(share, probe.atLeast) << probe.what;
-            EXPECT_LE(share, probe.atMost) << probe.what;
-        }
+        ExpectProbes(picture, screen.probes);
     }
 }

@@ -7,6 +7,7 @@
 #include "core/PlayeData.h"
 #include "game/GameFixture.h"
 #include "platform/app/Device.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -56,14 +57,32 @@ TEST_F(GameMangerDefaults, FirstLaunchWritesEveryDefaultAndASecondLaunchChangesN
 TEST_F(GameMangerDefaults, AStoredArrayOfLengthOneCountsAsNeverStored) {
     struct Case {
         const char* name;
+        const char* key;
         std::vector<int> (*get)();
         void (*set)(const std::vector<int>&);
         std::vector<int> expected;
+        std::vector<int> twoRead;  // { 7, 4 } as the getter reads it back
     };
     const Case cases[] = {
-        {"fragments", PlayeData::GetRoleLockFragment, PlayeData::SetRoleLockFragment, std::vector<int>(8, 0)},
-        {"weapon skins for use", PlayeData::GetArmsAdsLock, PlayeData::SetArmsAdsLock, {0, 1, 2}},
-        {"weapon skins owned", PlayeData::GetArmsLock, PlayeData::SetArmsLock, {0, 1, 2}},
+        // Fragments are one count of 0 to 3 per character skin.
+        {"fragments",
+         "Velkarn_RoleLockFragment",
+         PlayeData::GetRoleLockFragment,
+         PlayeData::SetRoleLockFragment,
+         std::vector<int>(8, 0),
+         {3, 3, 0, 0, 0, 0, 0, 0}},
+        {"weapon skins for use",
+         "Velkarn_ArmsAdsLock",
+         PlayeData::GetArmsAdsLock,
+         PlayeData::SetArmsAdsLock,
+         {0, 1, 2},
+         {7, 4}},
+        {"weapon skins owned",
+         "Velkarn_ArmsLock",
+         PlayeData::GetArmsLock,
+         PlayeData::SetArmsLock,
+         {0, 1, 2},
+         {7, 4}},
     };
     for (const Case& c : cases) {
         c.set({7});
@@ -72,8 +91,10 @@ TEST_F(GameMangerDefaults, AStoredArrayOfLengthOneCountsAsNeverStored) {
         EXPECT_EQ(c.get(), c.expected) << c.name;
         // Two entries are a real choice of the player and stay.
         c.set({7, 4});
+        LogCapture repaired;  // the fragments' repair is said
         object.AddComponent<GameManger>();
-        EXPECT_EQ(c.get(), (std::vector<int>{7, 4})) << c.name;
+        EXPECT_EQ(c.get(), c.twoRead) << c.name;
+        EXPECT_EQ(store->GetInt(std::string(c.key) + "IntArray"), 2) << c.name << ": not written over";
     }
 }
 

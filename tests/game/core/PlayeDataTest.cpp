@@ -13,7 +13,7 @@ using PlayeDataStore = GameFixture;
 
 struct Accessor {
     const char* key;  // as the store holds it
-    bool array;
+    size_t array;     // elements written, 0 for a single value
     std::function<void()> set;
     std::function<bool()> readsBack;
 };
@@ -21,20 +21,18 @@ struct Accessor {
 std::vector<Accessor> Accessors() {
     // 3 is within every value's range; the switches hold 0 or 1.
     auto intPair = [](const char* key, void (*set)(int), int (*get)(), int value = 3) {
-        return Accessor{key, false, [set, value] { set(value); }, [get, value] { return get() == value; }};
+        return Accessor{key, 0, [set, value] { set(value); }, [get, value] { return get() == value; }};
     };
-    auto arrayPair = [](const char* key, void (*set)(const std::vector<int>&), std::vector<int> (*get)()) {
-        return Accessor{key, true,
-                        [set] {
-                            set({3, 1, 4});
-                        },
-                        [get] {
-                            return get() == std::vector<int>{3, 1, 4};
-                        }};
+    // The fragments are one count per character skin, 0 to 3 each.
+    const std::vector<int> fragments{3, 1, 2, 0, 0, 0, 0, 1};
+    auto arrayPair = [](const char* key, void (*set)(const std::vector<int>&), std::vector<int> (*get)(),
+                        std::vector<int> values = {3, 1, 4}) {
+        return Accessor{key, values.size(), [set, values] { set(values); },
+                        [get, values] { return get() == values; }};
     };
     return {
         intPair("Velkarn_Level", PlayeData::SetLevel, PlayeData::GetLevel),
-        {"Velkarn_Gold", false, [] { PlayeData::SetGold(37, 1); }, [] { return PlayeData::GetGold() == 37; }},
+        {"Velkarn_Gold", 0, [] { PlayeData::SetGold(37, 1); }, [] { return PlayeData::GetGold() == 37; }},
         intPair("Velkarn_AddRoleLvl", PlayeData::SetAddRoleLvl, PlayeData::GetAddRoleLvl),
         intPair("Velkarn_AddGoldLvl", PlayeData::SetAddGoldLvl, PlayeData::GetAddGoldLvl),
         intPair("Velkarn_AddEliteLvl", PlayeData::SetAddEliteLvl, PlayeData::GetAddEliteLvl),
@@ -42,19 +40,20 @@ std::vector<Accessor> Accessors() {
         intPair("Velkarn_AttackSpeedNum", PlayeData::SetAttackSpeedNum, PlayeData::GetAttackSpeedNum),
         intPair("Velkarn_AttackNum", PlayeData::SetAttackNum, PlayeData::GetAttackNum),
         arrayPair("Velkarn_RoleSkin", PlayeData::SetRoleLock, PlayeData::GetRoleLock),
-        arrayPair("Velkarn_RoleLockFragment", PlayeData::SetRoleLockFragment, PlayeData::GetRoleLockFragment),
+        arrayPair("Velkarn_RoleLockFragment", PlayeData::SetRoleLockFragment, PlayeData::GetRoleLockFragment,
+                  fragments),
         intPair("Velkarn_ChoiceRoleLock", PlayeData::SetChoiceRoleLock, PlayeData::GetChoiceRoleLock),
         arrayPair("Velkarn_ArmsLock", PlayeData::SetArmsLock, PlayeData::GetArmsLock),
         arrayPair("Velkarn_ArmsAdsLock", PlayeData::SetArmsAdsLock, PlayeData::GetArmsAdsLock),
         intPair("Velkarn_ChoiceArmsLock", PlayeData::SetChoicePullLabelLock,
                 PlayeData::GetChoicePullLabelLock),
-        {"Velkarn_UnlockingArms", false, [] { PlayeData::SetUnlockingArms(0.375f); },
+        {"Velkarn_UnlockingArms", 0, [] { PlayeData::SetUnlockingArms(0.375f); },
          [] { return PlayeData::GetUnlockingArms() == 0.375f; }},
         intPair("Velkarn_LockArmsSkinId", PlayeData::SetLockSkinId, PlayeData::GetLockSkinId),
         intPair("RecommendRoleSkinID", PlayeData::SetRecommendRoleSkinID, PlayeData::GetRecommendRoleSkinID),
         intPair("Velkarn_Sonnd", PlayeData::SetSonnd, PlayeData::GetSonnd, 1),
         intPair("Velkarn_Shock", PlayeData::SetShock, PlayeData::GetShock, 1),
-        {"Velkarn_AdsCountDown", false, [] { PlayeData::SetAdsCountDown("2024-03-01 08:15:00"); },
+        {"Velkarn_AdsCountDown", 0, [] { PlayeData::SetAdsCountDown("2024-03-01 08:15:00"); },
          [] { return PlayeData::GetAdsCountDown() == "2024-03-01 08:15:00"; }},
         intPair("Velkarn_Share", PlayeData::SetShare, PlayeData::GetShare),
         intPair("Velkarn_Steered", PlayeData::SetSteered, PlayeData::GetSteered, 1),
@@ -70,7 +69,8 @@ TEST_F(PlayeDataStore, EachSetterWritesOnlyItsOwnKeyAndItsGetterReadsIt) {
         std::set<std::string> expected{a.key};
         if (a.array) {
             std::string count = std::string(a.key) + "IntArray";
-            expected = {count, count + "0", count + "1", count + "2"};
+            expected = {count};
+            for (size_t i = 0; i < a.array; ++i) expected.insert(count + std::to_string(i));
         }
         std::set<std::string> written;
         for (const StoreEntry& e : store->Entries()) written.insert(e.key);

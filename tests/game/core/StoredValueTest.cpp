@@ -73,7 +73,8 @@ std::vector<Tampered> Cases() {
         {"Velkarn_ChoiceRoleLock", "int", "999", Of(PlayeData::GetChoiceRoleLock), "7", true},
         {"Velkarn_ChoiceRoleLock", "int", "-1", Of(PlayeData::GetChoiceRoleLock), "0", true},
         {"Velkarn_ChoiceArmsLock", "float", "2.0", Of(PlayeData::GetChoicePullLabelLock), "2", true},
-        {"Velkarn_ChoiceArmsLock", "int", "999", Of(PlayeData::GetChoicePullLabelLock), "9", true},
+        {"Velkarn_ChoiceArmsLock", "int", "999", Of(PlayeData::GetChoicePullLabelLock), "7", true},
+        {"Velkarn_LockArmsSkinId", "int", "9", Of(PlayeData::GetLockSkinId), "7", true},
         {"Velkarn_LockArmsSkinId", "int", "NULL", Of(PlayeData::GetLockSkinId), "0", true},
         {"Velkarn_LockArmsSkinId", "int", "-4", Of(PlayeData::GetLockSkinId), "0", true},
         {"RecommendRoleSkinID", "string", "'two'", Of(PlayeData::GetRecommendRoleSkinID), "0", true},
@@ -93,8 +94,8 @@ std::vector<Tampered> Cases() {
         {"Velkarn_AdsCountDown", "int", "20261223", date, "\"20261223\"", true},
         {"Velkarn_AdsCountDown", "string", blob, date, "\"\"", true},
         {"Velkarn_AdsCountDown", "string", longText, date, "\"\"", true},
-        {"Velkarn_RoleSkinIntArray", "int", max, Of(PlayeData::GetRoleLock), "{0,0,0,0,0,0,0,0}", true},
-        {"Velkarn_RoleSkinIntArray", "string", "'2'", Of(PlayeData::GetRoleLock), "{0,0}", true},
+        {"Velkarn_RoleSkinIntArray", "int", max, Of(PlayeData::GetRoleLock), "{0}", true},
+        {"Velkarn_RoleSkinIntArray", "string", "'2'", Of(PlayeData::GetRoleLock), "{0}", true},
         {"Velkarn_RoleLockFragmentIntArray", "int", "-5", Of(PlayeData::GetRoleLockFragment), "{0}", true},
         {"Velkarn_RoleLockFragmentIntArray", "int", "NULL", Of(PlayeData::GetRoleLockFragment),
          "{0,0,0,0,0,0,0,0}", true},
@@ -152,6 +153,50 @@ TEST_F(StoredValues, ArrayElementsAreBroughtIntoTheirRange) {
     for (const char* key : {"Velkarn_ArmsLockIntArray0", "Velkarn_ArmsLockIntArray1",
                             "Velkarn_ArmsLockIntArray2", "Velkarn_ArmsLockIntArray3"})
         EXPECT_EQ(Count(said, std::string("\"") + key + "\""), 1u) << key << '\n' << said;
+}
+
+// The skin lists as a damaged store may leave them: the won skins keep each known id once
+// and grant nothing more (an unknown id is no skin to round to), the fragments are one
+// count of 0 to 3 per skin, so nothing indexes past them, and nothing owned is lost.
+TEST_F(StoredValues, SkinListsReadAsSoundListsWithOneLine) {
+    struct Case {
+        const char* key;
+        std::vector<std::string> elements;  // stored values, as SQL
+        Read read;
+        std::string reads;
+    };
+    const Case cases[] = {
+        {"Velkarn_RoleSkin", {"3", "3", "12", "-1", "5", "0"}, Of(PlayeData::GetRoleLock), "{3,5,0}"},
+        {"Velkarn_RoleSkin", {"9", "8"}, Of(PlayeData::GetRoleLock), "{0}"},
+        {"Velkarn_RoleSkin",
+         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "6"},
+         Of(PlayeData::GetRoleLock),
+         "{0,6}"},
+        {"Velkarn_RoleLockFragment",
+         {"1", "2", "3"},
+         Of(PlayeData::GetRoleLockFragment),
+         "{1,2,3,0,0,0,0,0}"},
+        {"Velkarn_RoleLockFragment",
+         {"0", "9", "-2", "3", "1", "0", "0", "2", "3", "3"},
+         Of(PlayeData::GetRoleLockFragment),
+         "{0,3,0,3,1,0,0,2}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.reads);
+        store->DeleteAll();
+        const std::string count = std::string(c.key) + "IntArray";
+        std::string rows = StoreRow(count, "int", std::to_string(c.elements.size()));
+        for (size_t i = 0; i < c.elements.size(); ++i)
+            rows += ", " + StoreRow(count + std::to_string(i), "int", c.elements[i]);
+        ASSERT_EQ(StoreShell(store->Path(), "INSERT INTO prefs VALUES " + rows + ";"), "");
+        LogCapture first;
+        EXPECT_EQ(c.read(), c.reads);
+        std::string said = first.Text();
+        EXPECT_GE(Count(said, "stored value"), 1u) << said;
+        LogCapture second;
+        EXPECT_EQ(c.read(), c.reads) << "a second read";
+        EXPECT_EQ(second.Text(), "") << "said once";
+    }
 }
 
 // The first-launch defaults go only where nothing readable is stored: a value the game

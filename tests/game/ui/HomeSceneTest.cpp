@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/GameManger.h"
 #include "core/PlayeData.h"
@@ -59,26 +60,31 @@ TEST_F(HomeScene, SettingsButtonOpensTheSettingsScreen) {
     EXPECT_FALSE(Showing("MainPanel"));
 }
 
-// The skins screen is not in this build: its button still opens a screen, which says so
-// and leads back home with the camera out of the skin view, ready for a run.
-TEST_F(HomeScene, SkinsScreenSaysComingSoonAndItsBackButtonReturnsHome) {
+// The skins screen opens on its weapon page, and its back button leads home with the camera
+// out of the skin view and the starting crowd as it was (not built again), ready for a run.
+TEST_F(HomeScene, SkinsScreenOpensOnWeaponsAndItsBackButtonReturnsHomeToTheSameCrowd) {
     ASSERT_TRUE(engine.LoadSceneNow("Main")) << Resources::LastError();
     Quiet(190);  // the first load's cover has gone
+    GameManger* game = GameManger::Instance();
+    std::vector<Ref<GameObject>> crowd = game->TeammateList;
+    ASSERT_FALSE(crowd.empty());
     Press("En_SkinBut");
     ASSERT_TRUE(Showing("SkinPanel"));
     EXPECT_FALSE(Showing("MainPanel"));
     EXPECT_TRUE(UIManger::Instance()->IsSkin) << "the camera takes the skin view";
-    const GameObject* soon = GameObject::Find("Soon");
-    ASSERT_TRUE(soon && soon->ActiveInHierarchy());
-    EXPECT_EQ(soon->GetComponent<Text>()->text, "Coming soon");
+    const GameObject* weapons = GameObject::Find("WeaponObj");
+    ASSERT_TRUE(weapons && weapons->ActiveInHierarchy());
 
     Press("SkinCloseBut");
     EXPECT_FALSE(Showing("SkinPanel"));
     EXPECT_TRUE(Showing("MainPanel"));
     EXPECT_FALSE(UIManger::Instance()->IsSkin) << "the camera goes back to the home view";
-    EXPECT_TRUE(GameManger::Instance()->CloseSkinPanel);
+    EXPECT_TRUE(game->CloseSkinPanel);
+    Quiet(30);
+    EXPECT_EQ(game->TeammateList, crowd) << "the starting crowd is not built again";
+    for (const Ref<GameObject>& stickman : crowd) EXPECT_TRUE(stickman);
     Press("StartGameBut");
-    EXPECT_TRUE(GameManger::Instance()->IsGamePlay) << "the run starts after the skins screen";
+    EXPECT_TRUE(game->IsGamePlay) << "the run starts after the skins screen";
 }
 
 }  // namespace

@@ -102,8 +102,11 @@ TEST_F(MainSceneHud, TheCrowdLabelDrawsUnderEveryScreen) {
     ASSERT_NE(ui, nullptr);
     // Everything showing at once: the label must come first in the canvas's draw list, so
     // whichever screen is up covers it.
+    // The skin preview is left out: its layer lets the 3D model through, and the label
+    // steps aside while it shows (SkinPanelScene.TheCrowdLabelStepsAsideForThePreview).
     ui->PeopleNumber->SetActive(true);
-    for (GameObject* screen : Screens()) screen->SetActive(true);
+    for (GameObject* screen : Screens())
+        if (screen != ui->Exhibition.Get()) screen->SetActive(true);
     Frames(2);
     std::set<std::string> labelNames = NamesUnder(*ui->PeopleNumber);
     const std::vector<UiDrawItem>& items = engine.GetSystem<CanvasSystem>().DrawList().items;
@@ -112,6 +115,7 @@ TEST_F(MainSceneHud, TheCrowdLabelDrawsUnderEveryScreen) {
         if (labelNames.count(items[size_t(i)].objectName)) lastLabelItem = i;
     ASSERT_GE(lastLabelItem, 0) << "the crowd label is drawn";
     for (GameObject* screen : Screens()) {
+        if (screen == ui->Exhibition.Get()) continue;
         std::set<std::string> names = NamesUnder(*screen);
         int first = -1;
         for (int i = 0; i < int(items.size()) && first < 0; ++i)
