@@ -1,6 +1,7 @@
 #include "ads/AdsManger.h"
 
 #include <ctime>
+#include <vector>
 
 #include "ads/Day7.h"
 #include "ads/PlanManager.h"
@@ -18,6 +19,7 @@ REGISTER_COMPONENT(AdsManger);
 
 namespace {
 
+constexpr int UnlockedFragments = 3;
 constexpr int SignInSkinFirst = 3;
 constexpr int SignInSkinLast = 4;
 
@@ -62,12 +64,8 @@ void AdsManger::OnTurntable() {
         Log::Warning("AdsManger: the plan has no roulette panel (_Roulette), so the wheel cannot open");
         return;
     }
-    Ref<AdsManger> self = this;
-    wheel->Show(
-        [self](int amount, GameObject*) {
-            if (AdsManger* ads = self.Get()) ads->TurntableReward(amount);
-        },
-        nullptr);
+    // The reward may land after the scene has gone (coins in flight): it needs no dispatcher.
+    wheel->Show([](int amount, GameObject*) { TurntableReward(amount); }, nullptr);
 }
 
 void AdsManger::TurntableReward(int amount) {
@@ -87,12 +85,8 @@ void AdsManger::OnSignIn() {
     // The character on the exhibition stage comes with the skin screen; the stage itself
     // is the sign-in's backdrop, and goes again when the panel closes.
     ShowExhibition(true);
-    Ref<AdsManger> self = this;
-    day7->Show(
-        [self](int propId, int gold, GameObject*) {
-            if (AdsManger* ads = self.Get()) ads->SignInReward(propId, gold);
-        },
-        [] { ShowExhibition(false); });
+    day7->Show([](int propId, int gold, GameObject*) { SignInReward(propId, gold); },
+               [] { ShowExhibition(false); });
 }
 
 void AdsManger::SignInReward(int propId, int gold) {
@@ -163,16 +157,17 @@ void AdsManger::GetTime() {}
 
 void AdsManger::LockRole(int index, bool IsUpdate) {
     GameManger* game = GameManger::Instance();
-    if (!game) return;
+    std::vector<int> fragments = game ? game->Fragment : PlayeData::GetRoleLockFragment();
     // Prop gates go up to number 8, the characters to 7: a number with no character
     // unlocks nothing rather than write past the list.
-    if (index < 0 || index >= int(game->Fragment.size())) {
+    if (index < 0 || index >= int(fragments.size())) {
         Log::Warning(Log::Str("AdsManger: there is no character skin ", index, " (skins 0 to ",
-                              game->Fragment.size() - 1, "); nothing is unlocked"));
+                              int(fragments.size()) - 1, "); nothing is unlocked"));
         return;
     }
-    game->Fragment[size_t(index)] = 3;
-    PlayeData::SetRoleLockFragment(game->Fragment);
+    fragments[size_t(index)] = UnlockedFragments;
+    if (game) game->Fragment = fragments;
+    PlayeData::SetRoleLockFragment(fragments);
     PlayeData::SetChoiceRoleLock(index);
     if (IsUpdate)
         if (LevelManger* level = LevelManger::Instance()) level->UPdateBallSkin1();

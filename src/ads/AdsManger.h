@@ -44,11 +44,11 @@ public:
     void DescribeMethods(MethodTable& table) override;
 
 private:
-    void LockRole(int index, bool IsUpdate);
+    static void LockRole(int index, bool IsUpdate);
     static void AddGold(int amount);
     static void StartRun();
-    void TurntableReward(int amount);
-    void SignInReward(int propId, int gold);
+    static void TurntableReward(int amount);
+    static void SignInReward(int propId, int gold);
     static void ShowExhibition(bool shown);
 
     static inline Ref<AdsManger> _instance;
