@@ -145,12 +145,12 @@ bool Day7::HasNextDay() const {
 
 void Day7::SetRewardState(bool taken) {
     if (!taken) return;
-    if (StoredInt(TomGetKey) != 0 || !HasNextDay()) {
+    if (StoredInt(TomGetKey) != 0) {
         if (Button* close = _ButtonClose.Get()) close->GetGameObject().SetActive(true);
         SetActive(_ButtonAdv, false);
         SetActive(_ButtonTomorrow, false);
     } else {
-        SetActive(_ButtonAdv, true);
+        SetActive(_ButtonAdv, HasNextDay());
         Display(_ButtonTomorrow);
     }
     SetActive(_ButtonGet, false);

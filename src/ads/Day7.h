@@ -19,7 +19,8 @@
 //   bool taken = day7->isSameDay();   // also sets the panel's buttons
 //
 // From the seventh counted day on there is no next day in the tables: the advance button
-// stays hidden there and the close button shows once the day's reward is taken.
+// stays hidden there, and the tomorrow button alone closes the panel once the day's
+// reward is taken.
 class Day7 : public Behaviour {
 public:
     using RewardAction = std::function<void(int propId, int gold, GameObject* origin)>;

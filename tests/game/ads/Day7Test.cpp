@@ -172,7 +172,7 @@ TEST_F(Day7Test, FromTheSeventhDayOnDaySevenRepeatsWithoutAnAdvance) {
     Fly();
     EXPECT_EQ(PlayeData::GetGold(), 500);
     EXPECT_FALSE(Shown(day7->_ButtonAdv));
-    EXPECT_TRUE(Shown(day7->_ButtonClose));
+    EXPECT_TRUE(Shown(day7->_ButtonTomorrow));
     Leave();
 
     NextDay();
