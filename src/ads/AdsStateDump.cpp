@@ -56,10 +56,6 @@ json HostSection() {
             {"offlineNotice", NoticeShowing()}};
 }
 
-int StoredInt(const Store& store, const std::string& key) {
-    return store.GetInt(key);
-}
-
 // What the daily features hold, read without touching anything (the panels' own checks
 // set their buttons).
 json Rewards() {
@@ -68,15 +64,18 @@ json Rewards() {
     int64_t today = RewardClock::Today();
     json marks = json::array();
     for (int k = 0; k < Roulette::Sectors; ++k)
-        marks.push_back(StoredInt(*store, Roulette::MarkPrefix + std::to_string(k)));
+        marks.push_back(store->GetInt(Roulette::MarkPrefix + std::to_string(k)));
     int64_t lastSpin = RewardClock::StoredDate(Roulette::LastSpinKey);
+    const PlanManager* plan = PlanManager::Instance();
+    const Roulette* wheel = plan ? plan->_Roulette.Get() : nullptr;
     return {{"today", RewardClock::DateText(today)},
-            {"signInDay", StoredInt(*store, Day7::LoginDaysKey)},
+            {"signInDay", store->GetInt(Day7::LoginDaysKey)},
             {"takenToday", RewardClock::StoredDate(Day7::LastDayKey) == today},
-            {"advanceTaken", StoredInt(*store, Day7::TomGetKey) != 0},
+            {"advanceTaken", store->GetInt(Day7::TomGetKey) != 0},
             {"rouletteMarks", marks},
             {"lastSpinDate",
              store->HasKey(Roulette::LastSpinKey) ? json(RewardClock::DateText(lastSpin)) : json(nullptr)},
+            {"rouletteSpinning", wheel && wheel->Spinning()},
             {"shareCount", PlayeData::GetShare()},
             {"recommendCounter", PlayeData::GetRecommendRoleSkinID()}};
 }
