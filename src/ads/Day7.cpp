@@ -167,16 +167,24 @@ void Day7::OnTake() {
 }
 
 void Day7::OnTakeDoubled() {
+    AfterVideo(&Day7::DoubledWatched);
+}
+
+void Day7::DoubledWatched() {
+    // A second answer to the same video, or a plain take meanwhile, pays nothing more.
+    if (RewardClock::IsToday(LastDayKey)) return;
+    TakeToday(2);
+}
+
+void Day7::AfterVideo(void (Day7::*watched)()) {
     Sound();
     PlanManager* plan = PlanManager::Instance();
     if (!plan) return;
+    // The answer comes frames later; the panel may be gone by then.
     Ref<Day7> self = this;
     plan->showVideo(
-        [self] {
-            Day7* panel = self.Get();
-            // A second answer to the same video, or a plain take meanwhile, pays nothing more.
-            if (!panel || RewardClock::IsToday(LastDayKey)) return;
-            panel->TakeToday(2);
+        [self, watched] {
+            if (Day7* panel = self.Get()) (panel->*watched)();
         },
         nullptr);
 }
@@ -192,21 +200,15 @@ void Day7::TakeToday(int multiple) {
 }
 
 void Day7::OnAdvance() {
-    Sound();
-    PlanManager* plan = PlanManager::Instance();
-    if (!plan) return;
-    Ref<Day7> self = this;
-    plan->showVideo(
-        [self] {
-            Day7* panel = self.Get();
-            if (!panel || StoredInt(TomGetKey) != 0 || !panel->HasNextDay()) return;
-            PlanManager* plan = PlanManager::Instance();
-            int next = panel->loginDays;
-            panel->Credit(next, plan->_RewardTypes[size_t(next)]._Gold, next);
-            StoreInt(TomGetKey, 1);
-            panel->SetRewardState(true);
-        },
-        nullptr);
+    AfterVideo(&Day7::AdvanceWatched);
+}
+
+void Day7::AdvanceWatched() {
+    if (StoredInt(TomGetKey) != 0 || !HasNextDay()) return;
+    int next = loginDays;
+    Credit(next, PlanManager::Instance()->_RewardTypes[size_t(next)]._Gold, next);
+    StoreInt(TomGetKey, 1);
+    SetRewardState(true);
 }
 
 void Day7::Credit(int entry, int gold, int slot) {

@@ -65,7 +65,10 @@ private:
     void Bind();
     void OnTake();
     void OnTakeDoubled();
+    void DoubledWatched();
     void OnAdvance();
+    void AdvanceWatched();
+    void AfterVideo(void (Day7::*watched)());
     void Close();
     void TakeToday(int multiple);
     // Credits plan entry `entry` with `gold`; the coins start from slot `slot`.

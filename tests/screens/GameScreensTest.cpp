@@ -18,16 +18,6 @@ using namespace screentest;
 
 namespace {
 
-// What one place of a screenshot must show: at least `atLeast` and at most `atMost` of its
-// pixels of the colour.
-struct Probe {
-    const char* what;
-    Area area;
-    ColourTest colour;
-    float atLeast;
-    float atMost;
-};
-
 // One screen of the run: its screenshot and dump, taken in the same frame.
 struct Screen {
     const char* name;
@@ -93,10 +83,7 @@ std::vector<Screen> Screens() {
 // then the rest of level 1 at three times the speed (it has no enemy waves: a crowd that
 // never steers wins it about 38 s in), and the win screen.
 std::string Script(const ScratchFolder& scratch) {
-    auto shot = [&](const char* name) {
-        return "screenshot " + (scratch / (std::string(name) + ".png")) + "\ndump " +
-               (scratch / (std::string(name) + ".json")) + "\n";
-    };
+    auto shot = [&](const char* name) { return ShotLines(scratch, name); };
     return "store int Velkarn_AddRoleLvl 10\n"
            "wait 6\n" +
            shot("home") + "click SetBut\nwait 1\n" + shot("settings") + "click CloseButton\nwait 1\n" +
@@ -129,10 +116,6 @@ TEST(GameScreens, HomeSettingsRunAndWinLookAsTheirPanelsSay) {
         Texture picture = ReadPng(scratch / (std::string(screen.name) + ".png"), &error);
         ASSERT_EQ(picture.Width(), PictureWidth) << error;
         ASSERT_EQ(picture.Height(), PictureHeight);
-        for (const Probe& probe : screen.probes) {
-            float share = Share(picture, probe.area, probe.colour);
-            EXPECT_GE(share, probe.atLeast) << probe.what;
-            EXPECT_LE(share, probe.atMost) << probe.what;
-        }
+        CheckProbes(picture, screen.probes);
     }
 }

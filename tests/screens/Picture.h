@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/math/Math.h"
 #include "platform/render/Texture.h"
@@ -48,6 +51,24 @@ inline float Share(const Texture& picture, Area area, const ColourTest& test) {
         for (int x = area.left; x < area.right; ++x, ++all)
             if (test(picture.GetPixel(x, PictureHeight - 1 - y))) ++passed;
     return all ? float(passed) / float(all) : 0;
+}
+
+// What one place of a screenshot must show: at least `atLeast` and at most `atMost` of its
+// pixels of the colour.
+struct Probe {
+    const char* what;
+    Area area;
+    ColourTest colour;
+    float atLeast;
+    float atMost;
+};
+
+inline void CheckProbes(const Texture& picture, const std::vector<Probe>& probes) {
+    for (const Probe& probe : probes) {
+        float share = Share(picture, probe.area, probe.colour);
+        EXPECT_GE(share, probe.atLeast) << probe.what;
+        EXPECT_LE(share, probe.atMost) << probe.what;
+    }
 }
 
 }  // namespace screentest

@@ -16,14 +16,6 @@ using namespace screentest;
 
 namespace {
 
-struct Probe {
-    const char* what;
-    Area area;
-    ColourTest colour;
-    float atLeast;
-    float atMost;
-};
-
 struct Shot {
     const char* name;
     bool spinning;
@@ -61,10 +53,7 @@ std::vector<Shot> Shots() {
 }
 
 std::string Script(const ScratchFolder& scratch) {
-    auto shot = [&](const char* name) {
-        return "screenshot " + (scratch / (std::string(name) + ".png")) + "\ndump " +
-               (scratch / (std::string(name) + ".json")) + "\n";
-    };
+    auto shot = [&](const char* name) { return ShotLines(scratch, name); };
     return "store int Velkarn_Level 3\nwait 6\nclick SignInBut\nwait 0.5\n" + shot("signin") +
            "click ButtonGet\nwait 2.5\n" + shot("signin_taken") +
            "click ButtonTomorrow\nwait 0.3\nclick TurntableBut\nwait 0.5\nclick ButtonLuck\nwait 1.5\n" +
@@ -97,10 +86,6 @@ TEST(RewardScreens, SignInAndWheelLookAsTheirStatesSay) {
         Texture picture = ReadPng(scratch / (std::string(shot.name) + ".png"), &error);
         ASSERT_EQ(picture.Width(), PictureWidth) << error;
         ASSERT_EQ(picture.Height(), PictureHeight);
-        for (const Probe& probe : shot.probes) {
-            float share = Share(picture, probe.area, probe.colour);
-            EXPECT_GE(share, probe.atLeast) << probe.what;
-            EXPECT_LE(share, probe.atMost) << probe.what;
-        }
+        CheckProbes(picture, shot.probes);
     }
 }
