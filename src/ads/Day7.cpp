@@ -226,8 +226,17 @@ void Day7::Credit(int entry, int gold, int slot) {
         credit();
 }
 
+void Day7::Update() {
+    GameManger* game = GameManger::Instance();
+    if (game && game->IsGamePlay) Hide();
+}
+
 void Day7::Close() {
     Sound();
+    Hide();
+}
+
+void Day7::Hide() {
     GetGameObject().SetActive(false);
     if (_close) _close();
 }

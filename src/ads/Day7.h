@@ -56,6 +56,9 @@ public:
     // The slot image of day `index` + 1 as the last Show filled it.
     Image* SlotImage(int index) const;
 
+    // A run started while the panel is up (the start key) takes the screen: the panel
+    // closes, and a reward on its way still lands.
+    void Update() override;
     void Describe(FieldVisitor& v) override;
 
 private:
@@ -70,6 +73,7 @@ private:
     void AdvanceWatched();
     void AfterVideo(void (Day7::*watched)());
     void Close();
+    void Hide();
     void TakeToday(int multiple);
     // Credits plan entry `entry` with `gold`; the coins start from slot `slot`.
     void Credit(int entry, int gold, int slot);

@@ -253,6 +253,11 @@ int Roulette::SectorAt(float z, int previous) {
     return previous;
 }
 
+void Roulette::Update() {
+    GameManger* game = GameManger::Instance();
+    if (game && game->IsGamePlay) Close();
+}
+
 void Roulette::Close() {
     GetGameObject().SetActive(false);
     if (_close) _close();

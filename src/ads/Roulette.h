@@ -47,6 +47,9 @@ public:
 
     void FixedUpdate() override;
     void OnDisable() override;
+    // A run started while the panel is up (the start key) takes the screen: the panel
+    // closes, and a reward on its way still lands.
+    void Update() override;
     void Describe(FieldVisitor& v) override;
 
 private:

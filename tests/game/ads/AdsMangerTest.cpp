@@ -165,4 +165,28 @@ TEST_F(AdsMangerTest, APropGateBringsItsCharacterAndKeepsTheRunGoing) {
     }
 }
 
+TEST_F(AdsMangerTest, TheWayHomeFromAWinOpensTheSignInUntilTodaysRewardIsTaken) {
+    struct Case {
+        bool signedIn;
+        bool spun;
+    };
+    const Case cases[] = {{false, false}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.signedIn);
+        if (c.signedIn) RewardClock::Save(Day7::LastDayKey);
+        Store::Current()->SetInt(Roulette::MarkPrefix + std::string("3"), c.spun ? 1 : 0);
+        day7->GetGameObject().SetActive(false);
+        Settle();
+        Win(30);
+        Press("NextBut", 70);
+        LogCapture log;
+        win->OnGetGold();
+        Quiet(2);
+        std::string said = log.Text();
+        EXPECT_EQ(day7->GetGameObject().ActiveSelf(), !c.signedIn);
+        EXPECT_EQ(said.find(c.signedIn ? "今日已领" : "今日未领") != std::string::npos, true) << said;
+        EXPECT_EQ(said.find("完成过转盘") != std::string::npos, c.spun) << said;
+    }
+}
+
 }  // namespace
