@@ -11,7 +11,7 @@
 // gate gives and clears the daily share counter at start.
 //
 //   if (AdsManger* ads = AdsManger::Instance()) ads->OnSignIn();   // the sign-in panel
-//   ads->SetPlayerNum(6);    // character 6 unlocked, equipped, shown; the run goes on
+//   ads->SetPlayerNum(6);    // character 6 unlocked and chosen; the run goes on
 //
 // The card flop, the reward boxes, the online reward, the share panel and the
 // recommendation panel come with their features: until then OnFlop, OnTreasureChest,

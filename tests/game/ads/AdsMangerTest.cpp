@@ -130,7 +130,7 @@ TEST_F(AdsMangerTest, RecommendationsOfferEachOfFiveCharactersOnceThenStartAtOnc
     }
 }
 
-TEST_F(AdsMangerTest, APropGateBringsItsCharacterAndKeepsTheRunGoing) {
+TEST_F(AdsMangerTest, APropGateBringsItsCharacterAndKeepsTheRunAndItsCrowdGoing) {
     struct Case {
         const char* name;
         int skin;  // -1: none
@@ -147,6 +147,7 @@ TEST_F(AdsMangerTest, APropGateBringsItsCharacterAndKeepsTheRunGoing) {
         walker.SetLayer(19);
         walker.AddComponent<BoxCollider>().size = {0.6f, 1.8f, 0.6f};
         walker.AddComponent<Rigidbody>().isKinematic = true;
+        std::vector<Ref<GameObject>> crowd = game->TeammateList;
         LogCapture log;
         for (float z = 36; z <= 44; z += 0.2f) {
             walker.GetTransform().SetPosition({40, 0.9f, z});
@@ -160,6 +161,7 @@ TEST_F(AdsMangerTest, APropGateBringsItsCharacterAndKeepsTheRunGoing) {
         } else {
             EXPECT_EQ(Disk("Velkarn_ChoiceRoleLock"), "0");
         }
+        EXPECT_EQ(game->TeammateList, crowd) << "the running crowd keeps its members";
         EXPECT_EQ(Logged(log, "there is no character skin 8"), std::string(c.name) == "8")
             << "prop 8 has no character to bring";
     }
