@@ -3,8 +3,12 @@
 #include <string_view>
 
 #include "ads/AppNetwork.h"
+#include "ads/Day7.h"
 #include "ads/DunmarAdsManager.h"
 #include "ads/PlanManager.h"
+#include "ads/RewardClock.h"
+#include "ads/Roulette.h"
+#include "core/PlayeData.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/Engine.h"
 #include "platform/host/Host.h"
@@ -52,9 +56,34 @@ json HostSection() {
             {"offlineNotice", NoticeShowing()}};
 }
 
+// What the daily features hold, read without touching anything (the panels' own checks
+// set their buttons).
+json Rewards() {
+    const Store* store = Store::Current();
+    if (!store) return nullptr;
+    int64_t today = RewardClock::Today();
+    json marks = json::array();
+    for (int k = 0; k < Roulette::Sectors; ++k)
+        marks.push_back(store->GetInt(Roulette::MarkPrefix + std::to_string(k)));
+    int64_t lastSpin = RewardClock::StoredDate(Roulette::LastSpinKey);
+    const PlanManager* plan = PlanManager::Instance();
+    const Roulette* wheel = plan ? plan->_Roulette.Get() : nullptr;
+    return {{"today", RewardClock::DateText(today)},
+            {"signInDay", store->GetInt(Day7::LoginDaysKey)},
+            {"takenToday", RewardClock::StoredDate(Day7::LastDayKey) == today},
+            {"advanceTaken", store->GetInt(Day7::TomGetKey) != 0},
+            {"rouletteMarks", marks},
+            {"lastSpinDate",
+             store->HasKey(Roulette::LastSpinKey) ? json(RewardClock::DateText(lastSpin)) : json(nullptr)},
+            {"rouletteSpinning", wheel && wheel->Spinning()},
+            {"shareCount", PlayeData::GetShare()},
+            {"recommendCounter", PlayeData::GetRecommendRoleSkinID()}};
+}
+
 }  // namespace
 
 void AdsStateDump::Register() {
+    StateDump::AddSection("rewards", Rewards);
     StateDump::AddSection("plan", Plan);
     StateDump::AddSection("host", HostSection);
 }

@@ -1,8 +1,13 @@
 #include "ads/PlanManager.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "ads/AdsStateDump.h"
+#include "ads/Day7.h"
 #include "ads/DunmarAdsManager.h"
 #include "ads/PlanBody.h"
+#include "ads/Roulette.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/Device.h"
 #include "platform/core/ComponentRegistry.h"
@@ -25,6 +30,10 @@ REGISTER_COMPONENT(PlanManager);
 namespace {
 
 constexpr int CoinCount = 10;
+// The longest a coin is on its way: the burst (at most 0.6 s), then the flight home.
+constexpr float CoinBurstLongest = 0.6f;
+constexpr float CoinHomeSeconds = 0.6f;
+constexpr float FlightDeadlineSeconds = CoinBurstLongest + CoinHomeSeconds + 0.1f;
 
 bool ShowsAtOnce(ADTYPE type) {
     return type == ADTYPE::抖音 || type == ADTYPE::微信;
@@ -73,13 +82,18 @@ void PlanManager::Awake() {
 }
 
 void PlanManager::OnDestroy() {
+    // A flight owes its reward whether or not its coins land.
+    std::vector<std::shared_ptr<CoinFlight>> flights = std::move(_flights);
+    for (const std::shared_ptr<CoinFlight>& flight : flights) Complete(flight);
     if (Instance() == this) _instance = nullptr;
 }
 
 void PlanManager::HidePanels() {
-    for (Ref<GameObject>* panel : {&_EnterExtend, &_CaptureScreens, &_RewardBox, &_Day7, &_Flop, &_Roulette,
-                                   &_GameOnline, &_QuickClick})
+    for (Ref<GameObject>* panel :
+         {&_EnterExtend, &_CaptureScreens, &_RewardBox, &_Flop, &_GameOnline, &_QuickClick})
         if (*panel) (*panel)->SetActive(false);
+    if (_Day7) _Day7->GetGameObject().SetActive(false);
+    if (_Roulette) _Roulette->GetGameObject().SetActive(false);
 }
 
 Routine PlanManager::FetchPlan(std::string url) {
@@ -174,18 +188,54 @@ Routine PlanManager::ButtonVisible(Ref<Button> _button, float _DisplaySleep) {
     if (_button) _button->GetGameObject().SetActive(true);
 }
 
-void PlanManager::CreateEffectGold(GameObject* _starTran, Action _action) {
+void PlanManager::CreateEffectGold(GameObject* _starTran, Action _action, int gold) {
     if (!_endTran || !_starTran || !_CoinTemplate) {
         if (_action) _action();
         return;
     }
-    auto arrived = std::make_shared<int>(0);
-    for (int i = 0; i < CoinCount; ++i) FlyCoin(_starTran->GetTransform(), arrived, _action);
+    std::erase_if(_flights, [](const std::shared_ptr<CoinFlight>& flight) { return flight->done; });
+    auto flight = std::make_shared<CoinFlight>();
+    flight->gold = gold;
+    flight->action = std::move(_action);
+    _flights.push_back(flight);
+    Transform& start = _starTran->GetTransform();
+    for (int i = 0; i < CoinCount; ++i)
+        if (!FlyCoin(start, flight)) Land(flight);  // a coin that cannot be made counts as come
+    if (!flight->done) StartRoutine(FlightDeadline(flight));
 }
 
-void PlanManager::FlyCoin(Transform& start, const std::shared_ptr<int>& arrived, const Action& done) {
+Routine PlanManager::FlightDeadline(std::shared_ptr<CoinFlight> flight) {
+    co_await WaitForSeconds(FlightDeadlineSeconds);
+    Complete(flight);
+}
+
+void PlanManager::Land(const std::shared_ptr<CoinFlight>& flight) {
+    if (flight->done) return;
+    if (++flight->landed >= CoinCount) Complete(flight);
+}
+
+void PlanManager::Complete(const std::shared_ptr<CoinFlight>& flight) {
+    if (flight->done) return;
+    flight->done = true;
+    Action action = std::move(flight->action);
+    if (action) action();
+}
+
+int PlanManager::LandedGold() const {
+    long long landed = 0;
+    for (const std::shared_ptr<CoinFlight>& flight : _flights)
+        if (!flight->done) landed += (long long)flight->gold * flight->landed / CoinCount;
+    return int(std::min<long long>(landed, INT_MAX));
+}
+
+int PlanManager::FlightsUnderWay() const {
+    return int(std::count_if(_flights.begin(), _flights.end(),
+                             [](const std::shared_ptr<CoinFlight>& flight) { return !flight->done; }));
+}
+
+bool PlanManager::FlyCoin(Transform& start, const std::shared_ptr<CoinFlight>& flight) {
     GameObject* coin = Instantiate(_CoinTemplate, start.Position(), Quat::Identity());
-    if (!coin) return;
+    if (!coin) return false;
     Transform& place = coin->GetTransform();
     place.SetParent(_endTran.Get(), true);
     Random& random = Engine::Current().GetRandom();
@@ -197,12 +247,13 @@ void PlanManager::FlyCoin(Transform& start, const std::shared_ptr<int>& arrived,
     if (auto* rect = coin->GetComponent<RectTransform>()) anchored = rect->AnchoredPosition();
     Vector3 burst{anchored.x + xSign * xDistance, anchored.y + ySign * yDistance, 0};
     Sequence::Create()
-        .Append(Tween::LocalMove(place, burst, random.Range(0.2f, 0.6f)))
-        .Append(Tween::LocalMove(place, Vector3{0, 0, 0}, 0.6f))
-        .AppendCallback([coinRef = Ref<GameObject>(coin), arrived, done] {
+        .Append(Tween::LocalMove(place, burst, random.Range(0.2f, CoinBurstLongest)))
+        .Append(Tween::LocalMove(place, Vector3{0, 0, 0}, CoinHomeSeconds))
+        .AppendCallback([coinRef = Ref<GameObject>(coin), flight] {
             if (coinRef) Destroy(*coinRef);
-            if (++*arrived == CoinCount && done) done();
+            Land(flight);
         });
+    return true;
 }
 
 void PlanManager::ShowTips(const std::string& _str) {

@@ -13,6 +13,8 @@
 
 class Button;
 class Canvas;
+class Day7;
+class Roulette;
 class Texture;
 class Transform;
 
@@ -25,7 +27,7 @@ enum class ADTYPE : int32_t { 抖音 = 0, Google = 1, 微信 = 2, IOS国内 = 3 
 //       plan->GetMoreAd(PlanManager::MORE_GameEnd, false, nullptr, nullptr);   // maybe a video
 //   bool ticked = plan->GetMoreAd(PlanManager::MORE_EnterExtend, true, nullptr, nullptr);
 //   plan->ShowChaping(false, nullptr, nullptr);     // interstitial, or a video while capped
-//   plan->CreateEffectGold(origin, [] { ... });     // ten coins fly to the gold counter
+//   plan->CreateEffectGold(origin, [] { ... }, 200); // ten coins fly to the gold counter
 //
 // MoreAD holds each feature's cap, indexed by MORE_*: the scene's values until the plan
 // arrives from "<--plan-host>/Byte/class/<PlanAPP_ID>/OpenInfo.php" (one GET at start; the
@@ -68,13 +70,13 @@ public:
     Ref<Transform> _endTran;
     Ref<Canvas> _Canvas;
     TemplateRef _TipsTrans;
-    // The reward panels (their own classes come with their features).
+    // The reward panels; those whose classes come with their features are plain objects.
     Ref<GameObject> _EnterExtend;
     Ref<GameObject> _CaptureScreens;
     Ref<GameObject> _RewardBox;
-    Ref<GameObject> _Day7;
+    Ref<Day7> _Day7;
     Ref<GameObject> _Flop;
-    Ref<GameObject> _Roulette;
+    Ref<Roulette> _Roulette;
     Ref<GameObject> _GameOnline;
     Ref<GameObject> _QuickClick;
     std::vector<int> GoldArr = std::vector<int>(9, 0);
@@ -107,7 +109,15 @@ public:
     void InitButtonImage(Button& _button);
     void DisplayButton(Button& _button);
     Routine ButtonVisible(Ref<Button> _button, float _DisplaySleep);
-    void CreateEffectGold(GameObject* _starTran, Action _action);
+    // Ten coins fly from `_starTran` to `_endTran`, then `_action` runs, exactly once: also
+    // when coins cannot be made or are destroyed on the way (it runs when the last coin
+    // is due), and when the plan goes first. `gold` is what the coins carry to the
+    // counter, which shows it coin by coin (LandedGold) until `_action` credits it.
+    void CreateEffectGold(GameObject* _starTran, Action _action, int gold = 0);
+    // The gold the coins of the flights under way have brought to the counter so far.
+    int LandedGold() const;
+    // Flights whose action has not run yet.
+    int FlightsUnderWay() const;
     void ShowTips(const std::string& _str);
 
     // What became of the plan request: "not asked" (no plan host), "waiting",
@@ -123,8 +133,18 @@ public:
 private:
     Routine FetchPlan(std::string url);
     Routine CaptureAtEndOfFrame();
-    void FlyCoin(Transform& start, const std::shared_ptr<int>& arrived, const Action& done);
+    struct CoinFlight {
+        int gold = 0;
+        int landed = 0;
+        bool done = false;
+        Action action;
+    };
+    bool FlyCoin(Transform& start, const std::shared_ptr<CoinFlight>& flight);
+    static void Land(const std::shared_ptr<CoinFlight>& flight);
+    static void Complete(const std::shared_ptr<CoinFlight>& flight);
+    Routine FlightDeadline(std::shared_ptr<CoinFlight> flight);
     void HidePanels();
+    std::vector<std::shared_ptr<CoinFlight>> _flights;
 
     static inline Ref<PlanManager> _instance;
     std::string URL;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "ads/AdsManger.h"
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameManger.h"
@@ -20,6 +21,8 @@ REGISTER_COMPONENT(AmsProp);
 namespace {
 
 constexpr int CrowdLayer = 19;
+// Pickups numbered up to 8 also bring the character of that number.
+constexpr int LastCharacterProp = 8;
 
 }  // namespace
 
@@ -65,8 +68,8 @@ void AmsProp::TakeUp() {
     }
     if (level) level->UPdateAmsSkin(1);
     if (AudioManager* audio = AudioManager::Instance()) audio->GetGunAudioClick();
-    // Weapons 0-8 also bring the character of that number (the ad dispatcher's
-    // SetPlayerNum), which this build does not have yet.
+    if (weapon <= LastCharacterProp)
+        if (AdsManger* ads = AdsManger::Instance()) ads->SetPlayerNum(weapon);
     Destroy(GetGameObject());
 }
 

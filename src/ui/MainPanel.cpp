@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "ads/AdsManger.h"
 #include "ads/Ostrel.h"
+#include "ads/PlanManager.h"
 #include "core/AudioManager.h"
 #include "core/GameManger.h"
 #include "core/PlayeData.h"
@@ -90,8 +92,7 @@ void MainPanel::OnEnable() {
     if (role < TopRoleLevel) SetText(RoleGold, std::to_string(role * RoleUnitPrice));
     SetText(AddGold, std::to_string(Saturating::Mul(PlayeData::GetAddGoldLvl(), GoldUnitPrice)));
     if (PlayeData::GetAddEliteLvl() < TopEliteLevel) SetText(EliteGold, std::to_string(ElitePrice()));
-    // The online reward belongs to the reward dispatcher, which this build does not have
-    // yet; the home screen shows without it.
+    if (AdsManger* ads = AdsManger::Instance()) ads->OnOnlineRewards();
 }
 
 void MainPanel::CountElites(int eliteLevel) {
@@ -114,7 +115,10 @@ void MainPanel::Update() {
         IsLoad = true;
     }
     if (formation) _builtOn = formation;
-    SetText(GoldText, std::to_string(PlayeData::GetGold()));
+    // Coins on their way to the counter raise it as they land; their reward is credited
+    // when the last one is in.
+    PlanManager* plan = PlanManager::Instance();
+    SetText(GoldText, std::to_string(Saturating::Add(PlayeData::GetGold(), plan ? plan->LandedGold() : 0)));
     SetText(AddRoleLvl, std::to_string(PlayeData::GetAddRoleLvl()));
     SetText(AddGoldLvl, std::to_string(PlayeData::GetAddGoldLvl()) + "$");
     SetText(AddEliteLvl, std::to_string(PlayeData::GetAddEliteLvl()));
@@ -285,14 +289,12 @@ void MainPanel::OnOpenSkinPanel() {
 
 void MainPanel::OnSignIn() {
     PlayButton();
-    // The seven-day sign-in opens through the reward dispatcher, not in this build; the
-    // button says "coming soon" meanwhile.
-    Log::Info("MainPanel: 七日签到即将推出 (the seven-day sign-in is coming soon)");
+    if (AdsManger* ads = AdsManger::Instance()) ads->OnSignIn();
 }
 
 void MainPanel::OnTurntable() {
     PlayButton();
-    Log::Info("MainPanel: 转盘即将推出 (the roulette is coming soon)");
+    if (AdsManger* ads = AdsManger::Instance()) ads->OnTurntable();
 }
 
 void MainPanel::LoadTeammate(int type, int count, float time, bool add) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <sstream>
 
+#include "ads/AdsManger.h"
+#include "ads/Day7.h"
 #include "ads/Ostrel.h"
 #include "ads/PlanManager.h"
+#include "ads/Roulette.h"
 #include "core/AudioManager.h"
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
@@ -21,8 +24,6 @@
 REGISTER_COMPONENT(WinPanel);
 
 namespace {
-
-constexpr int RouletteSectors = 8;
 
 void Show(Component* part, bool shown) {
     if (part) part->GetGameObject().SetActive(shown);
@@ -126,7 +127,7 @@ void WinPanel::OnNextStep() {
     LocaPullLabelSkin();
     SetActive(OneObj, false);
     SetActive(TwoObj, true);
-    if (FlopDue(PlayeData::GetLevel(), SignedInToday())) OpenReward("OnFlop");
+    if (FlopDue(PlayeData::GetLevel(), SignedInToday())) OpenReward(&AdsManger::OnFlop);
     PlayButton();
 }
 
@@ -251,10 +252,10 @@ void WinPanel::ReturnFlow() {
     int level = PlayeData::GetLevel();
     if (SignedInToday()) {
         Log::Info("今日已领");
-        if (TreasureChestDue(level)) OpenReward("OnTreasureChest");
+        if (TreasureChestDue(level)) OpenReward(&AdsManger::OnTreasureChest);
     } else {
         Log::Info("今日未领");
-        OpenReward("OnSignIn");
+        OpenReward(&AdsManger::OnSignIn);
     }
     if (PlanManager* plan = PlanManager::Instance()) plan->ShowChaping(false, nullptr, nullptr);
 }
@@ -274,22 +275,19 @@ bool WinPanel::FlopDue(int level, bool signedInToday) {
 }
 
 bool WinPanel::SignedInToday() {
-    // The seven-day sign-in is not in this build, so its reward cannot have been taken.
-    return false;
+    PlanManager* plan = PlanManager::Instance();
+    Day7* day7 = plan ? plan->_Day7.Get() : nullptr;
+    return day7 && day7->isSameDay();
 }
 
 bool WinPanel::RouletteWonOnce() {
-    Store* store = Store::Current();
-    if (!store) return false;
-    for (int sector = 0; sector < RouletteSectors; ++sector)
-        if (store->GetInt("rouLuck" + std::to_string(sector)) > 0) return true;
-    return false;
+    PlanManager* plan = PlanManager::Instance();
+    Roulette* wheel = plan ? plan->_Roulette.Get() : nullptr;
+    return wheel && wheel->GetRouleOnce();
 }
 
-void WinPanel::OpenReward(const char* feature) {
-    // The reward dispatcher and its features are not in this build; the screen goes on
-    // without them.
-    Log::Info(Log::Str("WinPanel: ", feature, " 即将推出 Coming soon"));
+void WinPanel::OpenReward(void (AdsManger::*feature)()) {
+    if (AdsManger* ads = AdsManger::Instance()) (ads->*feature)();
 }
 
 void WinPanel::SetSprite(const Ref<Image>& image, const std::vector<SpriteRef>& pictures, int id) {

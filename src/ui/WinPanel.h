@@ -21,6 +21,8 @@
 //
 //   "onClickMethods": ["OnNextStep"], "OnGetGold", "OnAds", "OnAdsLockSkill", "OnAmsLockClose",
 //                     "OnAttackNum", "OnAttackSpeed", "OnShareBut"
+class AdsManger;
+
 class WinPanel : public UpgradeScreen {
 public:
     static constexpr const char* AttackVideo = "成功界面升级攻击力";
@@ -87,7 +89,8 @@ public:
     // On step two: the card flop opens on such a day when the level is odd and not one more
     // than a multiple of 3.
     static bool FlopDue(int level, bool signedInToday);
-    // Whether today's sign-in reward has been taken.
+    // Whether today's sign-in reward has been taken (the sign-in panel's own check, which
+    // also sets its buttons).
     static bool SignedInToday();
     // Whether the roulette has some sector marked as won.
     static bool RouletteWonOnce();
@@ -109,7 +112,8 @@ private:
     void ShowSkinName();
     void ShowProgress();
     void RefreshReward();
-    static void OpenReward(const char* feature);
+    // Opens a reward feature through the dispatcher.
+    static void OpenReward(void (AdsManger::*feature)());
     static void SetSprite(const Ref<Image>& image, const std::vector<SpriteRef>& pictures, int id);
     static bool Contains(const std::vector<int>& ids, int id);
 

@@ -31,3 +31,20 @@ inline std::string StoreShell(const std::string& db, const std::string& sql) {
 inline std::string StoreRow(const std::string& key, const std::string& kind, const std::string& value) {
     return "('" + key + "', '" + kind + "', " + value + ")";
 }
+
+// What the sqlite3 shell prints for `sql` on the database at `db` (one line a row, the
+// columns joined by '|'); the shell's complaint when it fails.
+inline std::string StoreQuery(const std::string& db, const std::string& sql) {
+    std::string output = db + ".query.txt";
+    std::string command = "sqlite3 -bail '" + db + "' \"" + sql + "\" > '" + output + "' 2>&1";
+    int status = std::system(command.c_str());
+    std::string said = ReadFile(output);
+    std::remove(output.c_str());
+    while (!said.empty() && said.back() == '\n') said.pop_back();
+    return status == 0 ? said : "sqlite3 failed (" + std::to_string(status) + "): " + said;
+}
+
+// The value stored under `key`, as the sqlite3 shell reads it from the file.
+inline std::string StoredOnDisk(const std::string& db, const std::string& key) {
+    return StoreQuery(db, "SELECT value FROM prefs WHERE key = '" + key + "'");
+}

@@ -36,6 +36,23 @@ std::string Script(const ScratchFolder& scratch, int level) {
     return script;
 }
 
+// The colour of the character skin the dump's store says is in use.
+Color SkinColour(const nlohmann::json& dump) {
+    nlohmann::json chosen = dump.contains("store")
+                                ? dump["store"].value("Velkarn_ChoiceRoleLock", nlohmann::json())
+                                : nlohmann::json();
+    int skin = chosen.is_object() ? chosen.value("value", 0) : 0;
+    nlohmann::json rig = nlohmann::json::parse(
+        ScratchFolder::Read(VELKARN_SOURCE_DIR "/assets/Velkarn/CharacterSkinS/stickbase_" +
+                            std::to_string(skin) + ".json"),
+        nullptr, false);
+    if (rig.is_object())
+        for (const nlohmann::json& component : rig["components"])
+            if (component.value("type", "") == "CharacterRig")
+                return Color::FromHex(component.value("skin", "#2979FFFF")).value_or(Color::Blue);
+    return Color::Blue;
+}
+
 }  // namespace
 
 class CameraScreens : public ::testing::TestWithParam<int> {};
@@ -73,9 +90,11 @@ TEST_P(CameraScreens, TheCrowdIsInSightWhereTheCameraCheckPutsTheLeader) {
         int x = int(now["viewport"][0].get<float>() * PictureWidth);
         int y = int((1 - now["viewport"][1].get<float>()) * PictureHeight);
         // An enemy that charges into the crowd stands in front of it: the fight is what the
-        // player must see there, and neither scenery nor empty road passes for it.
+        // player must see there, and neither scenery nor empty road passes for it. A weapon
+        // pickup also brings its character, whom the stickmen joining later wear.
+        Color skin = SkinColour(dump);
         float share = Share(picture, {x - AroundLeader, y - AroundLeader, x + AroundLeader, y + AroundLeader},
-                            [](Color c) { return CrowdBlue(c) || EnemyRed(c); });
+                            [skin](Color c) { return CrowdBlue(c) || SkinLike(skin, c) || EnemyRed(c); });
         EXPECT_GE(share, CrowdAtLeader) << "the crowd at (" << x << ", " << y << ") of the picture";
         ++looked;
     }

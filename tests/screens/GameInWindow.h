@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/ScratchFolder.h"
 #include "platform/app/VelkarnProcess.h"
 #include "screens/VirtualDisplay.h"
 
@@ -23,6 +24,12 @@ inline apptest::RunResult GameInWindow(const VirtualDisplay& display, std::vecto
                                            {"SDL_AUDIODRIVER", "dummy"},
                                            {"ASAN_OPTIONS", "detect_leaks=0"}});
     return game.Wait(seconds);
+}
+
+// The script lines that photograph the window and dump the state in the same frame, as
+// <scratch>/<name>.png and <scratch>/<name>.json.
+inline std::string ShotLines(const apptest::ScratchFolder& scratch, const std::string& name) {
+    return "screenshot " + (scratch / (name + ".png")) + "\ndump " + (scratch / (name + ".json")) + "\n";
 }
 
 }  // namespace screentest

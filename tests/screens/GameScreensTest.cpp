@@ -83,10 +83,7 @@ std::vector<Screen> Screens() {
 // then the rest of level 1 at three times the speed (it has no enemy waves: a crowd that
 // never steers wins it about 38 s in), and the win screen.
 std::string Script(const ScratchFolder& scratch) {
-    auto shot = [&](const char* name) {
-        return "screenshot " + (scratch / (std::string(name) + ".png")) + "\ndump " +
-               (scratch / (std::string(name) + ".json")) + "\n";
-    };
+    auto shot = [&](const char* name) { return ShotLines(scratch, name); };
     return "store int Velkarn_AddRoleLvl 10\n"
            "wait 6\n" +
            shot("home") + "click SetBut\nwait 1\n" + shot("settings") + "click CloseButton\nwait 1\n" +

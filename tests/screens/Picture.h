@@ -37,6 +37,30 @@ inline bool CrowdBlue(Color c) {
     return c.b > 0.6f && c.r < 0.35f && c.g < 0.55f;
 }
 
+// A character skin's colour (`skin`, as its template gives it) however the light falls on
+// it: the same hue within 20 degrees, and strong enough that the pale road, sky and
+// scenery do not pass.
+inline bool SkinLike(Color skin, Color c) {
+    auto hsv = [](Color x, float& hue, float& saturation, float& value) {
+        float high = std::max({x.r, x.g, x.b}), low = std::min({x.r, x.g, x.b}), span = high - low;
+        value = high;
+        saturation = high > 0 ? span / high : 0;
+        if (span <= 0)
+            hue = 0;
+        else if (high == x.r)
+            hue = 60 * std::fmod((x.g - x.b) / span + 6, 6.0f);
+        else if (high == x.g)
+            hue = 60 * ((x.b - x.r) / span + 2);
+        else
+            hue = 60 * ((x.r - x.g) / span + 4);
+    };
+    float skinHue, skinSaturation, skinValue, hue, saturation, value;
+    hsv(skin, skinHue, skinSaturation, skinValue);
+    hsv(c, hue, saturation, value);
+    float apart = std::fabs(hue - skinHue);
+    return std::min(apart, 360 - apart) <= 20 && saturation >= 0.45f && value >= 0.25f;
+}
+
 // The enemies' red, lit or in shade; the peach and grey blocks beside the road do not pass.
 inline bool EnemyRed(Color c) {
     return c.r > 0.3f && c.g < 0.3f && c.b < 0.3f && c.r > 2 * c.g;

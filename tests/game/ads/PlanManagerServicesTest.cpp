@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "ads/Day7.h"
 #include "core/AudioManager.h"
 #include "game/ads/PlanFixture.h"
 #include "platform/ui/UI.h"
@@ -90,7 +91,7 @@ TEST_F(PlanServices, RewardPanelsHideWhenThePlanWakes) {
     GameObject& object = Create("Plan2");
     object.SetActive(false);
     auto& second = object.AddComponent<PlanManager>();
-    second._Day7 = &day7;
+    second._Day7 = &day7.AddComponent<Day7>();
     second._Flop = &flop;
     object.SetActive(true);
     EXPECT_FALSE(day7.ActiveSelf());

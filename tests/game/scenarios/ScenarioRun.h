@@ -14,20 +14,26 @@
 
 #include "game/RunFolder.h"
 
-// Runs `before` (store lines), the script and `after` in the run folder, so a script's
-// `dump NAME.json` lands there; returns the dump written when the run ends. The store
-// stays in <folder>/data.
-inline nlohmann::json RunScenario(const RunFolder& folder, const std::string& script,
-                                  const std::string& before, const std::string& options,
-                                  const std::string& after = {}) {
+// Runs the script `text` in the run folder, so a script's `dump NAME.json` lands there;
+// returns the dump written when the run ends. The store stays in <folder>/data.
+inline nlohmann::json RunScriptText(const RunFolder& folder, const std::string& text,
+                                    const std::string& options) {
     std::string path = folder.path + "/script.txt";
-    std::ofstream(path) << before << ReadFile(VELKARN_SOURCE_DIR "/tests/scenarios/" + script) << after;
+    std::ofstream(path) << text;
     std::string command = "cd '" + folder.path + "' && env -u VELKARN_ASSETS timeout 600 '" +
                           std::string(VELKARN_BINARY) + "' --headless " + options + " --script '" + path +
                           "' --dump dump.json --data-dir data > out.txt 2>&1";
     int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << ReadFile(folder.path + "/out.txt");
     return nlohmann::json::parse(ReadFile(folder.path + "/dump.json"), nullptr, false);
+}
+
+// Runs `before` (store lines), tests/scenarios/<script> and `after`, as RunScriptText.
+inline nlohmann::json RunScenario(const RunFolder& folder, const std::string& script,
+                                  const std::string& before, const std::string& options,
+                                  const std::string& after = {}) {
+    return RunScriptText(folder, before + ReadFile(VELKARN_SOURCE_DIR "/tests/scenarios/" + script) + after,
+                         options);
 }
 
 // A dump the script wrote with `dump NAME`; not an object when there is none.

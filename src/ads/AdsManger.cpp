@@ -1,0 +1,202 @@
+#include "ads/AdsManger.h"
+
+#include <ctime>
+#include <vector>
+
+#include "ads/Day7.h"
+#include "ads/PlanManager.h"
+#include "ads/Roulette.h"
+#include "core/GameManger.h"
+#include "core/LevelManger.h"
+#include "core/PlayeData.h"
+#include "core/Saturating.h"
+#include "core/UIManger.h"
+#include "platform/app/Device.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/log/Log.h"
+
+REGISTER_COMPONENT(AdsManger);
+
+namespace {
+
+constexpr int UnlockedFragments = 3;
+constexpr int SignInSkinFirst = 3;
+constexpr int SignInSkinLast = 4;
+
+std::string LocalDateTime() {
+    std::time_t utc = Device::WallClock::to_time_t(Device::Now());
+    std::tm local{};
+    localtime_r(&utc, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
+    return text;
+}
+
+Day7* SignIn() {
+    PlanManager* plan = PlanManager::Instance();
+    return plan ? plan->_Day7.Get() : nullptr;
+}
+
+}  // namespace
+
+AdsManger* AdsManger::Instance() {
+    return _instance.Get();
+}
+
+void AdsManger::Awake() {
+    if (!_instance) _instance = this;
+}
+
+void AdsManger::OnDestroy() {
+    if (_instance.Get() == this) _instance = nullptr;
+}
+
+void AdsManger::Start() {
+    if (PlayeData::GetAdsCountDown().empty()) PlayeData::SetAdsCountDown(LocalDateTime());
+    Day7* day7 = SignIn();
+    if (!day7 || !day7->isSameDay()) PlayeData::SetShare(0);
+}
+
+void AdsManger::OnTurntable() {
+    PlanManager* plan = PlanManager::Instance();
+    Roulette* wheel = plan ? plan->_Roulette.Get() : nullptr;
+    if (!wheel) {
+        Log::Warning("AdsManger: the plan has no roulette panel (_Roulette), so the wheel cannot open");
+        return;
+    }
+    // The reward may land after the scene has gone (coins in flight): it needs no dispatcher.
+    wheel->Show([](int amount, GameObject*) { TurntableReward(amount); }, nullptr);
+}
+
+void AdsManger::TurntableReward(int amount) {
+    if (amount >= 1 && amount <= Roulette::SkinRewardLast)
+        LockRole(amount, true);
+    else
+        AddGold(amount);
+    Log::Info("转盘奖励：" + std::to_string(amount));
+}
+
+void AdsManger::OnSignIn() {
+    Day7* day7 = SignIn();
+    if (!day7) {
+        Log::Warning("AdsManger: the plan has no sign-in panel (_Day7), so the sign-in cannot open");
+        return;
+    }
+    // The character on the exhibition stage comes with the skin screen; the stage itself
+    // is the sign-in's backdrop, and goes again when the panel closes.
+    ShowExhibition(true);
+    day7->Show([](int propId, int gold, GameObject*) { SignInReward(propId, gold); },
+               [] { ShowExhibition(false); });
+}
+
+void AdsManger::SignInReward(int propId, int gold) {
+    Log::Info("领取道具:" + std::to_string(propId));
+    Log::Info("领取金币:" + std::to_string(gold));
+    if (propId >= SignInSkinFirst && propId <= SignInSkinLast) LockRole(propId, true);
+    AddGold(gold);
+}
+
+void AdsManger::ShowExhibition(bool shown) {
+    UIManger* ui = UIManger::Instance();
+    if (ui && ui->Exhibition) ui->Exhibition->SetActive(shown);
+}
+
+void AdsManger::OnShare() {
+    Log::Info("未弹出过分享");  // no share panel has been shown: it comes with its feature
+    int count = Saturating::Add(PlayeData::GetShare(), 1);
+    PlayeData::SetShare(count);
+    Log::Info("未弹出过分享" + std::to_string(count));
+    if (count > SharesADay) return;
+    Log::Info("AdsManger: 分享面板即将推出 (the share panel, paying " + std::to_string(ShareReward) +
+              " gold, comes with its feature)");
+}
+
+void AdsManger::OnFlop() {
+    Log::Info("AdsManger: 翻牌即将推出 (the card flop comes with its feature)");
+}
+
+void AdsManger::OnTreasureChest() {
+    Log::Info("AdsManger: 宝箱即将推出 (the reward boxes come with their feature)");
+}
+
+void AdsManger::OnOnlineRewards() {
+    // Called at every showing of the home screen.
+    Log::Debug("AdsManger: the online reward comes with its feature");
+}
+
+void AdsManger::OnRecommend() {
+    int offered = PlayeData::GetRecommendRoleSkinID();
+    if (offered < RecommendedSkins) {
+        EnterExtendIndex = offered + 1;
+        PlayeData::SetRecommendRoleSkinID(offered + 1);
+    } else {
+        IsUnlockEnterExtend = true;
+    }
+    if (IsUnlockEnterExtend) {
+        StartRun();
+        return;
+    }
+    ShowExhibition(true);
+    Log::Info("AdsManger: 推荐角色 " + std::to_string(EnterExtendIndex) +
+              " (the offer panel comes with its feature; the run starts as on a decline)");
+    ShowExhibition(false);
+    Log::Info("拒绝");
+    StartRun();
+}
+
+void AdsManger::SetPlayerNum(int num) {
+    // The pickup comes mid-run: rebuilding the crowd there put every stickman back on the
+    // leader for half a second, under whatever swung there (level 30's bot kept 12 of 33
+    // at 60 fps and 1 at 30, against 14 without the rebuild), and made the elites
+    // ordinary. The character is unlocked and chosen now; the crowd wears it from its
+    // next build.
+    LockRole(num, false);
+    if (GameManger* game = GameManger::Instance()) {
+        game->IsGamePlay = true;
+        game->IsGame = true;
+    }
+    if (LevelManger* level = LevelManger::Instance()) level->UpdateAniMove();
+}
+
+void AdsManger::GetTime() {}
+
+void AdsManger::LockRole(int index, bool IsUpdate) {
+    GameManger* game = GameManger::Instance();
+    std::vector<int> fragments = game ? game->Fragment : PlayeData::GetRoleLockFragment();
+    // Prop gates go up to number 8, the characters to 7: a number with no character
+    // unlocks nothing rather than write past the list.
+    if (index < 0 || index >= int(fragments.size())) {
+        Log::Warning(Log::Str("AdsManger: there is no character skin ", index, " (skins 0 to ",
+                              int(fragments.size()) - 1, "); nothing is unlocked"));
+        return;
+    }
+    fragments[size_t(index)] = UnlockedFragments;
+    if (game) game->Fragment = fragments;
+    PlayeData::SetRoleLockFragment(fragments);
+    PlayeData::SetChoiceRoleLock(index);
+    if (IsUpdate)
+        if (LevelManger* level = LevelManger::Instance()) level->UPdateBallSkin1();
+}
+
+void AdsManger::AddGold(int amount) {
+    PlayeData::SetGold(Saturating::Add(PlayeData::GetGold(), amount), 0);
+}
+
+void AdsManger::StartRun() {
+    if (LevelManger* level = LevelManger::Instance()) level->UpdateAniMove();
+    if (GameManger* game = GameManger::Instance()) {
+        game->IsGamePlay = true;
+        game->IsGame = true;
+    }
+}
+
+void AdsManger::Describe(FieldVisitor& v) {
+    v("EnterExtendIndex", EnterExtendIndex);
+}
+
+void AdsManger::DescribeMethods(MethodTable& table) {
+    table.Add("OnTurntable", &AdsManger::OnTurntable);
+    table.Add("OnSignIn", &AdsManger::OnSignIn);
+    table.Add("OnShare", &AdsManger::OnShare);
+    table.Add("OnRecommend", &AdsManger::OnRecommend);
+}
