@@ -9,7 +9,8 @@
 #include "game/RunFolder.h"
 
 // What the shell prints for `sql` on the database at `db` (its default list mode, one row a
-// line, columns parted by "|"), or its complaints after "sqlite3 failed".
+// line, columns parted by "|", no newline after the last), or its complaints after
+// "sqlite3 failed".
 inline std::string StoreQuery(const std::string& db, const std::string& sql) {
     std::string input = db + ".sql", output = db + ".shell.txt";
     std::ofstream(input) << sql;
@@ -18,6 +19,7 @@ inline std::string StoreQuery(const std::string& db, const std::string& sql) {
     std::string said = ReadFile(output);
     std::remove(input.c_str());
     std::remove(output.c_str());
+    while (!said.empty() && said.back() == '\n') said.pop_back();
     return status == 0 ? said : "sqlite3 failed (" + std::to_string(status) + "): " + said;
 }
 
@@ -30,18 +32,6 @@ inline std::string StoreShell(const std::string& db, const std::string& sql) {
 // One row of the prefs table as SQL, for INSERT OR REPLACE: ('key', 'kind', value).
 inline std::string StoreRow(const std::string& key, const std::string& kind, const std::string& value) {
     return "('" + key + "', '" + kind + "', " + value + ")";
-}
-
-// What the sqlite3 shell prints for `sql` on the database at `db` (one line a row, the
-// columns joined by '|'); the shell's complaint when it fails.
-inline std::string StoreQuery(const std::string& db, const std::string& sql) {
-    std::string output = db + ".query.txt";
-    std::string command = "sqlite3 -bail '" + db + "' \"" + sql + "\" > '" + output + "' 2>&1";
-    int status = std::system(command.c_str());
-    std::string said = ReadFile(output);
-    std::remove(output.c_str());
-    while (!said.empty() && said.back() == '\n') said.pop_back();
-    return status == 0 ? said : "sqlite3 failed (" + std::to_string(status) + "): " + said;
 }
 
 // The value stored under `key`, as the sqlite3 shell reads it from the file.
