@@ -169,8 +169,9 @@ void CharacterRig::Pose(float seconds) {
     _shape = RigShape::Of(Kind());
     bool far = Far();
     if (far != _far) Switch(far);
-    // A baked body needs no skeleton, unless a held model must find the hand.
-    if (!far || weaponHolder) RigSkeleton::Solve(_pose, _poseTime, _cycle, _shape, false, _frame);
+    // A baked body needs no skeleton: the held models are hidden while it shows, and the
+    // first near frame places them again before they are drawn.
+    if (!far) RigSkeleton::Solve(_pose, _poseTime, _cycle, _shape, false, _frame);
     Dress();
     float size = TotalScale();
     if (size != _placedScale) {
@@ -178,11 +179,12 @@ void CharacterRig::Pose(float seconds) {
         _drawing->SetLocalBounds({Vector3{0, 0.9f, -0.3f} * size, Vector3{1.1f, 1.2f, 1.6f} * size});
         _placedScale = size;
     }
-    if (far)
+    if (far) {
         PlaceBaked();
-    else
+    } else {
         Place();
-    PlaceHeld();
+        PlaceHeld();
+    }
 }
 
 void CharacterRig::PlaceBaked() {

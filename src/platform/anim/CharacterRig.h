@@ -59,8 +59,8 @@ public:
     bool IsDead() const { return _dead; }
 
     RigPose CurrentPose() const { return _pose; }
-    // The last pose solved, in the character's own space before `scale` (a baked body with
-    // no weaponHolder skips solving).
+    // The last pose solved, in the character's own space before `scale` (a baked body skips
+    // solving, and weaponHolder stays where the last near frame put it).
     const RigFrame& Frame() const { return _frame; }
     // Drawn as one baked body (far from the camera).
     bool IsBaked() const { return _far; }

@@ -271,6 +271,8 @@ TEST(CharacterRig, FarFromTheCameraItDrawsOneBakedBody) {
     EXPECT_FALSE(rig.IsBaked());
     EXPECT_TRUE(rig.Part(RigPart::Head)->shown);
     EXPECT_TRUE(modelRenderer.Enabled());
+    EXPECT_LT(Vec3::Distance(holder.GetTransform().Position(), rig.HandPosition()), 1e-4f)
+        << "the model is back in the hand the frame it shows again";
 }
 
 // A copy of a live rigged object brings its renderer along; its rig fills that one anew.
