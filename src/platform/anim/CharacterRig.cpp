@@ -7,15 +7,13 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Meshes.h"
+#include "platform/render/PartsRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/time/Time.h"
 
 REGISTER_COMPONENT(CharacterRig);
 
 namespace {
-
-const char* const PartNames[RigPartCount] = {"Head",      "Torso",     "UpperArmL", "LowerArmL", "UpperArmR",
-                                             "LowerArmR", "UpperLegL", "LowerLegL", "UpperLegR", "LowerLegR"};
 
 const char* PartMesh(RigPart part) {
     switch (part) {
@@ -25,21 +23,15 @@ const char* PartMesh(RigPart part) {
     }
 }
 
-void Show(SkinnedMeshRenderer* renderer, bool shown) {
-    if (renderer && renderer->Enabled() != shown) renderer->SetEnabled(shown);
-}
-
 // A stable offset into the cycles per character, so a crowd does not move in step.
 float PhaseOf(ObjectId id) {
     uint32_t h = id.index * 2654435761u ^ id.generation * 40503u;
     return float(h % 1000u) / 1000.0f / RigSkeleton::StridesPerSecond;
 }
 
-void SetLocal(Transform& transform, const Vector3& position, const Quaternion& rotation,
-              const Vector3& scale) {
-    transform.SetLocalPosition(position);
-    transform.SetLocalRotation(rotation);
-    transform.SetLocalScale(scale);
+void Put(PartsRenderer::Part& part, float size, const Vector3& position, const Quaternion& rotation,
+         const Vector3& scale) {
+    part.placement = Mat4::TRS(position * size, rotation, scale * size);
 }
 
 }  // namespace
@@ -88,41 +80,24 @@ void CharacterRig::LateUpdate() {
     Pose(seconds);
 }
 
-SkinnedMeshRenderer* CharacterRig::FindOrMake(Transform& holder, const char* name, const char* mesh) {
-    // A copy of a rigged object brings its parts along: those are used, not doubled.
-    if (Transform* found = holder.Find(name))
-        if (auto* renderer = found->GetGameObject().GetComponent<SkinnedMeshRenderer>()) return renderer;
-    GameObject& part = GetGameObject().GetScene().CreateObject(name, &holder);
-    part.SetLayer(GetGameObject().Layer());
-    auto& renderer = part.AddComponent<SkinnedMeshRenderer>();
-    renderer.mesh = MeshRef(Meshes::Get(mesh));
-    return &renderer;
-}
-
 void CharacterRig::Build() {
-    Transform* holder = GetTransform().Find(PartsName);
-    if (!holder) {
-        GameObject& made = GetGameObject().GetScene().CreateObject(PartsName, &GetTransform());
-        made.SetLayer(GetGameObject().Layer());
-        holder = &made.GetTransform();
-    }
-    _holder = holder;
-    for (int i = 0; i < RigPartCount; ++i)
-        _parts[size_t(i)] = FindOrMake(*holder, PartNames[i], PartMesh(RigPart(i)));
-    _weapon = FindOrMake(*holder, "Weapon", "weapon/submachine");
-    _weapon->SetMaterials(
-        {detail::RigLooks::Current().WeaponBody(), detail::RigLooks::Current().WeaponMetal()});
-    _carried = FindOrMake(*holder, "Bomb", "prop/bomb");
-    _carried->SetMaterials(
-        {detail::RigLooks::Current().BombShell(), detail::RigLooks::Current().WeaponMetal()});
-    _shadow = FindOrMake(*holder, "Shadow", "blobShadow");
-    _shadow->SetMaterials({detail::RigLooks::Current().Shadow()});
-    _baked = FindOrMake(*holder, "Baked", "rig/chest");
-    _baked->SetEnabled(false);
+    // A copy of a rigged object brings its renderer along: it is filled anew, not doubled.
+    PartsRenderer* drawing = GetGameObject().GetComponent<PartsRenderer>();
+    if (!drawing) drawing = &GetGameObject().AddComponent<PartsRenderer>();
+    _drawing = drawing;
+    drawing->ClearParts();
+    for (int i = 0; i < RigPartCount; ++i) drawing->AddPart(Meshes::Get(PartMesh(RigPart(i))));
+    detail::RigLooks& looks = detail::RigLooks::Current();
+    drawing->AddPart(Meshes::Get("weapon/submachine"), {looks.WeaponBody(), looks.WeaponMetal()});
+    drawing->AddPart(Meshes::Get("prop/bomb"), {looks.BombShell(), looks.WeaponMetal()});
+    drawing->AddPart(Meshes::Get("blobShadow"), {looks.Shadow()});
+    drawing->AddPart(Meshes::Get("rig/chest"));
+    PieceAt(BakedIndex).shown = false;
     if (!body) body = Ref<Renderer>(GetGameObject().GetComponent<SkinnedMeshRenderer>());
     _shape = RigShape::Of(Kind());
     _worn.reset();
     _shownWeapon = -2;
+    _placedScale = 0;
     _far = false;
 }
 
@@ -159,8 +134,8 @@ bool CharacterRig::Armed() const {
 
 void CharacterRig::Switch(bool far) {
     _far = far;
-    for (const auto& part : _parts) Show(part.Get(), !far);
-    Show(_baked.Get(), far);
+    for (int i = 0; i < RigPartCount; ++i) PieceAt(i).shown = !far;
+    PieceAt(BakedIndex).shown = far;
     if (!far) _shownWeapon = -2;  // shown again by Place
     // The held models are the game's: far away they are simply not drawn.
     if (Transform* held = weaponHolder.Get())
@@ -177,14 +152,12 @@ void CharacterRig::Dress() {
     _worn = wanted;
     // A hit flash swaps the look every few frames: the parts' lists are refilled in place.
     MaterialRef look(std::move(wanted));
-    for (const auto& part : _parts)
-        if (SkinnedMeshRenderer* renderer = part.Get()) renderer->SetSharedMaterial(look);
-    if (SkinnedMeshRenderer* whole = _baked.Get())
-        whole->SetMaterials({look, detail::RigLooks::Current().WeaponBody()});
+    for (int i = 0; i < RigPartCount; ++i) PieceAt(i).materials.assign(1, look);
+    PieceAt(BakedIndex).materials.assign({look, detail::RigLooks::Current().WeaponBody()});
 }
 
 void CharacterRig::Pose(float seconds) {
-    if (!_holder) return;
+    if (!_drawing || _drawing->PartCount() != PieceCount) return;
     RigPose pose = ReadPose();
     if (pose != _pose) {
         // A new action starts from its beginning; a grip change alone keeps the moment.
@@ -196,94 +169,97 @@ void CharacterRig::Pose(float seconds) {
     _shape = RigShape::Of(Kind());
     bool far = Far();
     if (far != _far) Switch(far);
-    // A baked body needs no skeleton, unless a held model must find the hand.
-    if (!far || weaponHolder) RigSkeleton::Solve(_pose, _poseTime, _cycle, _shape, false, _frame);
+    // A baked body needs no skeleton: the held models are hidden while it shows, and the
+    // first near frame places them again before they are drawn.
+    if (!far) RigSkeleton::Solve(_pose, _poseTime, _cycle, _shape, false, _frame);
     Dress();
-    _holder->SetLocalScale(Vector3{1, 1, 1} * TotalScale());
-    if (far)
+    float size = TotalScale();
+    if (size != _placedScale) {
+        // Room for every pose: arms up, the weapon ahead, lying down backwards.
+        _drawing->SetLocalBounds({Vector3{0, 0.9f, -0.3f} * size, Vector3{1.1f, 1.2f, 1.6f} * size});
+        _placedScale = size;
+    }
+    if (far) {
         PlaceBaked();
-    else
+    } else {
         Place();
-    PlaceHeld();
+        PlaceHeld();
+    }
 }
 
 void CharacterRig::PlaceBaked() {
-    Show(_weapon.Get(), false);
-    Show(_carried.Get(), false);
-    if (SkinnedMeshRenderer* whole = _baked.Get())
-        whole->mesh =
-            MeshRef(detail::RigLooks::Current().Baker().Frame(Kind(), _pose, _poseTime, _cycle, Armed()));
-    if (SkinnedMeshRenderer* disc = _shadow.Get()) Show(disc, blobShadow);
+    PieceAt(WeaponIndex).shown = false;
+    PieceAt(CarriedIndex).shown = false;
+    DrawnPart& whole = PieceAt(BakedIndex);
+    whole.mesh = detail::RigLooks::Current().Baker().Frame(Kind(), _pose, _poseTime, _cycle, Armed());
+    Put(whole, TotalScale(), {0, 0, 0}, Quat::Identity(), {1, 1, 1});
+    PlaceShadow();
 }
 
 void CharacterRig::Place() {
+    float size = TotalScale();
     for (int i = 0; i < RigPartCount; ++i) {
-        SkinnedMeshRenderer* renderer = _parts[size_t(i)].Get();
-        if (!renderer) continue;
         const RigBone& bone = _frame.parts[size_t(i)];
-        SetLocal(renderer->GetTransform(), bone.position, bone.rotation, bone.scale);
+        Put(PieceAt(i), size, bone.position, bone.rotation, bone.scale);
     }
     bool showWeapon = Kind() == RigKind::Stickman && RigWeaponMesh(weapon) && _pose.grip != RigGrip::None &&
                       _pose.action != RigAction::Fall;
-    if (SkinnedMeshRenderer* gun = _weapon.Get()) {
-        if (weapon != _shownWeapon && RigWeaponMesh(weapon))
-            gun->mesh = MeshRef(Meshes::Get(RigWeaponMesh(weapon)));
-        _shownWeapon = weapon;
-        Show(gun, showWeapon);
-        SetLocal(gun->GetTransform(), _frame.hand, _frame.handRotation, {1, 1, 1});
-    }
-    if (SkinnedMeshRenderer* bomb = _carried.Get()) {
-        bool carrying = Kind() == RigKind::Bomber && _pose.action != RigAction::Fall;
-        Show(bomb, carrying);
-        SetLocal(bomb->GetTransform(), _frame.carry, Quat::Identity(), Vector3{1, 1, 1} * 0.42f);
-    }
-    if (SkinnedMeshRenderer* disc = _shadow.Get()) {
-        Show(disc, blobShadow);
-        float reach = _pose.action == RigAction::Fall ? 1.6f : 0.9f;
-        SetLocal(disc->GetTransform(), {0, 0.02f, _pose.action == RigAction::Fall ? -0.6f : 0},
-                 Quat::Identity(), {reach * 0.75f, 1, reach});
-    }
+    DrawnPart& gun = PieceAt(WeaponIndex);
+    if (weapon != _shownWeapon && RigWeaponMesh(weapon)) gun.mesh = Meshes::Get(RigWeaponMesh(weapon));
+    _shownWeapon = weapon;
+    gun.shown = showWeapon;
+    Put(gun, size, _frame.hand, _frame.handRotation, {1, 1, 1});
+    DrawnPart& bomb = PieceAt(CarriedIndex);
+    bomb.shown = Kind() == RigKind::Bomber && _pose.action != RigAction::Fall;
+    Put(bomb, size, _frame.carry, Quat::Identity(), Vector3{1, 1, 1} * 0.42f);
+    PlaceShadow();
+}
+
+void CharacterRig::PlaceShadow() {
+    DrawnPart& disc = PieceAt(ShadowIndex);
+    disc.shown = blobShadow;
+    bool lying = _pose.action == RigAction::Fall;
+    float reach = lying ? 1.6f : 0.9f;
+    Put(disc, TotalScale(), {0, 0.02f, lying ? -0.6f : 0}, Quat::Identity(), {reach * 0.75f, 1, reach});
 }
 
 void CharacterRig::PlaceHeld() {
     Transform* held = weaponHolder.Get();
     if (!held) return;
-    held->SetPosition(_holder->TransformPoint(_frame.hand));
-    held->SetRotation(_holder->Rotation() * _frame.handRotation);
+    const Transform& own = GetTransform();
+    held->SetPosition(own.TransformPoint(_frame.hand * TotalScale()));
+    held->SetRotation(own.Rotation() * _frame.handRotation);
 }
 
-SkinnedMeshRenderer* CharacterRig::Part(RigPart part) const {
-    return _parts[size_t(part)].Get();
+const CharacterRig::DrawnPart* CharacterRig::Piece(int index) const {
+    const PartsRenderer* drawing = _drawing.Get();
+    return drawing && index < drawing->PartCount() ? &drawing->PartAt(index) : nullptr;
 }
-SkinnedMeshRenderer* CharacterRig::WeaponPart() const {
-    return _weapon.Get();
+const CharacterRig::DrawnPart* CharacterRig::Part(RigPart part) const {
+    return Piece(int(part));
 }
-SkinnedMeshRenderer* CharacterRig::CarriedPart() const {
-    return _carried.Get();
+const CharacterRig::DrawnPart* CharacterRig::WeaponPart() const {
+    return Piece(WeaponIndex);
 }
-SkinnedMeshRenderer* CharacterRig::ShadowPart() const {
-    return _shadow.Get();
+const CharacterRig::DrawnPart* CharacterRig::CarriedPart() const {
+    return Piece(CarriedIndex);
 }
-SkinnedMeshRenderer* CharacterRig::BakedPart() const {
-    return _baked.Get();
+const CharacterRig::DrawnPart* CharacterRig::ShadowPart() const {
+    return Piece(ShadowIndex);
+}
+const CharacterRig::DrawnPart* CharacterRig::BakedPart() const {
+    return Piece(BakedIndex);
 }
 
 Vector3 CharacterRig::HandPosition() const {
-    if (!_holder) return GetTransform().Position();
-    return _holder->TransformPoint(_frame.hand);
+    return GetTransform().TransformPoint(_frame.hand * TotalScale());
 }
 
 int CharacterRig::DrawnTriangles() const {
+    const PartsRenderer* drawing = _drawing.Get();
+    if (!drawing || !drawing->IsActiveAndEnabled()) return 0;
     int total = 0;
-    auto count = [&](const Ref<SkinnedMeshRenderer>& part) {
-        SkinnedMeshRenderer* renderer = part.Get();
-        if (renderer && renderer->IsActiveAndEnabled() && renderer->mesh)
-            total += renderer->mesh->TriangleCount();
-    };
-    for (const auto& part : _parts) count(part);
-    count(_weapon);
-    count(_carried);
-    count(_shadow);
-    count(_baked);
+    for (const DrawnPart& part : drawing->Parts())
+        if (part.shown && part.mesh) total += part.mesh->TriangleCount();
     return total;
 }

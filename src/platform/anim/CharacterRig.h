@@ -9,17 +9,19 @@
 #include "platform/core/Ref.h"
 #include "platform/render/MaterialRef.h"
 
+#include "platform/render/PartsRenderer.h"
+
 class Animator;
 class Material;
 class Renderer;
-class SkinnedMeshRenderer;
 
 // Draws a character from a few low-polygon parts it poses every frame (LateUpdate) from
 // its animator's integer "State" (and bool "tiao"): see RigPose::ForState. The parts are
-// renderers on children under a child named "(rig)", so a crowd of one colour draws as
-// one instanced call per part mesh. Farther than lodDistance from the main camera the
-// rig shows a whole body baked in the pose of the moment instead (one instance of a few
-// dozen triangles, RigBaker), and the held weapon models are not drawn.
+// the parts of one PartsRenderer on the character's own object (no scene object per
+// part), so a crowd of one colour draws as one instanced call per part mesh. Farther
+// than lodDistance from the main camera the rig shows a whole body baked in the pose of
+// the moment instead (one instance of a few dozen triangles, RigBaker), and the held
+// weapon models are not drawn.
 //
 // Template fields:
 //   kind          0 stickman, 1 enemy, 2 bomber (carries a bomb), 3 boss (larger, darker)
@@ -38,7 +40,7 @@ class SkinnedMeshRenderer;
 //   cadence       run-cycle speed (1)
 class CharacterRig : public Behaviour {
 public:
-    static constexpr const char* PartsName = "(rig)";
+    using DrawnPart = PartsRenderer::Part;
 
     int kind = 0;
     Color skin = Color::Clear;
@@ -57,8 +59,8 @@ public:
     bool IsDead() const { return _dead; }
 
     RigPose CurrentPose() const { return _pose; }
-    // The last pose solved, in the character's own space before `scale` (a baked body with
-    // no weaponHolder skips solving).
+    // The last pose solved, in the character's own space before `scale` (a baked body skips
+    // solving, and weaponHolder stays where the last near frame put it).
     const RigFrame& Frame() const { return _frame; }
     // Drawn as one baked body (far from the camera).
     bool IsBaked() const { return _far; }
@@ -67,15 +69,16 @@ public:
     // The kind's size on top of `scale`.
     float TotalScale() const;
 
-    // The parts' renderers (nullptr before Awake).
-    SkinnedMeshRenderer* Part(RigPart part) const;
-    SkinnedMeshRenderer* WeaponPart() const;
-    SkinnedMeshRenderer* CarriedPart() const;
-    SkinnedMeshRenderer* ShadowPart() const;
-    SkinnedMeshRenderer* BakedPart() const;
+    // The renderer drawing the parts, and its parts (nullptr before Awake).
+    PartsRenderer* Drawing() const { return _drawing.Get(); }
+    const DrawnPart* Part(RigPart part) const;
+    const DrawnPart* WeaponPart() const;
+    const DrawnPart* CarriedPart() const;
+    const DrawnPart* ShadowPart() const;
+    const DrawnPart* BakedPart() const;
     // The right hand in world space.
     Vector3 HandPosition() const;
-    // Triangles the rig's enabled parts draw.
+    // Triangles the rig's shown parts draw.
     int DrawnTriangles() const;
 
     // Moves the pose on by `seconds` and places the parts; LateUpdate does this with the
@@ -87,9 +90,11 @@ public:
     void LateUpdate() override;
 
 private:
+    // The drawing's parts after the body's RigPartCount.
+    enum Extra { WeaponIndex = RigPartCount, CarriedIndex, ShadowIndex, BakedIndex, PieceCount };
+
     RigKind Kind() const;
     void Build();
-    SkinnedMeshRenderer* FindOrMake(Transform& holder, const char* name, const char* mesh);
     Animator* FindAnimator();
     RigPose ReadPose();
     bool Far();
@@ -98,19 +103,18 @@ private:
     void Switch(bool far);
     void Place();
     void PlaceBaked();
+    void PlaceShadow();
     void PlaceHeld();
+    const DrawnPart* Piece(int index) const;
+    DrawnPart& PieceAt(int index) { return _drawing->PartAt(index); }
 
-    Ref<Transform> _holder;
-    std::array<Ref<SkinnedMeshRenderer>, RigPartCount> _parts;
-    Ref<SkinnedMeshRenderer> _weapon;
-    Ref<SkinnedMeshRenderer> _carried;
-    Ref<SkinnedMeshRenderer> _shadow;
-    Ref<SkinnedMeshRenderer> _baked;
+    Ref<PartsRenderer> _drawing;
     RigFrame _frame;
     RigPose _pose;
     RigShape _shape;
     float _poseTime = 0;
     float _cycle = 0;
+    float _placedScale = 0;  // the size the drawing's bounds were set for
     bool _dead = false;
     bool _far = false;
     int _shownWeapon = -2;

@@ -12,6 +12,8 @@
 //
 //   MeshFilter {"mesh": "box"} + MeshRenderer {"materials": ["Velkarn/Material/Hit"]}
 //   SkinnedMeshRenderer {"mesh": ..., "materials": [...]}     a character body
+//   PartsRenderer (code only): meshes placed in its object's space, culled together by
+//       SetLocalBounds(box), each joining the batches of its mesh and material (a rig's parts)
 //   Meshes::Get("box" | "sphere" | "capsule" | "cylinder" | "plane" | "quad" | "cone" |
 //       "ramp" | "ring" | "coin" | "gateFrame" | "rig/head" | "rig/torso" | "rig/limb" |
 //       "rig/joint")  (sizes in Meshes.h); Mesh: vertices, normals, uv, sub-meshes,
@@ -55,6 +57,7 @@
 #include "platform/render/Meshes.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/PartsRenderer.h"
 #include "platform/render/Ray.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"

@@ -10,6 +10,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/PartsRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WorldText.h"
@@ -17,7 +18,8 @@
 
 // One sub-mesh of one renderer that passed culling; sorted into batches.
 struct RenderSystem::DrawKey {
-    const Renderer* renderer;
+    const std::shared_ptr<const Mesh>* meshRef;  // the renderer's or its part's
+    const MaterialRef* materialRef;
     const Material* material;
     const Mesh* mesh;
     int subMesh;
@@ -27,10 +29,8 @@ struct RenderSystem::DrawKey {
     ShaderKind shader;
 };
 
-namespace {
-
 // The six planes of a clip-space view volume, inside where dot(plane, (p, 1)) >= 0.
-struct Frustum {
+struct RenderSystem::Frustum {
     Vector4 planes[6];
 
     explicit Frustum(const Matrix4& viewProjection) {
@@ -52,6 +52,8 @@ struct Frustum {
         return true;
     }
 };
+
+namespace {
 
 bool LayerDrawn(const Camera& camera, int layer) {
     return (uint32_t(camera.cullingMask) >> layer) & 1u;
@@ -175,11 +177,15 @@ void RenderSystem::Gather(const Camera& camera, DrawList& out) {
 }
 
 void RenderSystem::GatherRenderers(const Camera& camera, DrawList& out) {
-    Frustum frustum(out.camera.projection * out.camera.worldToCamera);
+    const Frustum frustum(out.camera.projection * out.camera.worldToCamera);
     _keys.clear();
     _matrices.clear();
     for (const Renderer* renderer : _renderers.Items()) {
         ++out.renderersSeen;
+        if (const PartsRenderer* parts = renderer->DrawnParts()) {
+            if (!GatherParts(camera, frustum, *parts, out)) ++out.renderersCulled;
+            continue;
+        }
         const std::shared_ptr<const Mesh>& mesh = renderer->DrawnMesh();
         int layer = renderer->GetGameObject().Layer();
         bool culled = !mesh || !LayerDrawn(camera, layer);
@@ -196,18 +202,38 @@ void RenderSystem::GatherRenderers(const Camera& camera, DrawList& out) {
             continue;
         }
         float depth = Vec3::Dot(bounds.center - out.camera.position, out.camera.forward);
-        auto matrixIndex = static_cast<uint32_t>(_matrices.size());
-        _matrices.push_back(matrix);
-        const auto& materials = renderer->SharedMaterials();
-        size_t slots = std::min(materials.size(), size_t(mesh->SubMeshCount()));
-        for (size_t s = 0; s < slots; ++s) {
-            const Material* material = materials[s].Get();
-            if (!material || mesh->Triangles(int(s)).empty()) continue;
-            _keys.push_back({renderer, material, mesh.get(), int(s), matrixIndex, depth,
-                             material->IsTransparent(), material->Shader()});
-        }
+        AddKeys(mesh, renderer->SharedMaterials(), matrix, depth);
     }
     BuildBatches(out);
+}
+
+bool RenderSystem::GatherParts(const Camera& camera, const Frustum& frustum, const PartsRenderer& parts,
+                               const DrawList& out) {
+    int layer = parts.GetGameObject().Layer();
+    if (!LayerDrawn(camera, layer)) return false;
+    // One test for the whole body: its parts stand or fall together.
+    Matrix4 matrix = parts.GetTransform().LocalToWorldMatrix();
+    BoundingBox bounds = parts.LocalBounds().Transformed(matrix);
+    if (!frustum.Sees(bounds) ||
+        Vec3::Distance(bounds.center, out.camera.position) > camera.LayerCullDistance(layer))
+        return false;
+    float depth = Vec3::Dot(bounds.center - out.camera.position, out.camera.forward);
+    for (const PartsRenderer::Part& part : parts.Parts())
+        if (part.shown && part.mesh) AddKeys(part.mesh, part.materials, matrix * part.placement, depth);
+    return true;
+}
+
+void RenderSystem::AddKeys(const std::shared_ptr<const Mesh>& mesh, const std::vector<MaterialRef>& materials,
+                           const Matrix4& matrix, float depth) {
+    auto matrixIndex = static_cast<uint32_t>(_matrices.size());
+    _matrices.push_back(matrix);
+    size_t slots = std::min(materials.size(), size_t(mesh->SubMeshCount()));
+    for (size_t s = 0; s < slots; ++s) {
+        const Material* material = materials[s].Get();
+        if (!material || mesh->Triangles(int(s)).empty()) continue;
+        _keys.push_back({&mesh, &materials[s], material, mesh.get(), int(s), matrixIndex, depth,
+                         material->IsTransparent(), material->Shader()});
+    }
 }
 
 void RenderSystem::BuildBatches(DrawList& out) {
@@ -225,9 +251,9 @@ void RenderSystem::BuildBatches(DrawList& out) {
                      out.batches.back().mesh.get() == key.mesh && out.batches.back().subMesh == key.subMesh;
         if (!joins) {
             DrawBatch batch;
-            batch.mesh = key.renderer->DrawnMesh();
+            batch.mesh = *key.meshRef;
             batch.subMesh = key.subMesh;
-            batch.material = key.renderer->SharedMaterials()[size_t(key.subMesh)].Shared();
+            batch.material = key.materialRef->Shared();
             batch.firstInstance = static_cast<uint32_t>(out.instances.size());
             batch.transparent = key.transparent;
             out.batches.push_back(std::move(batch));
@@ -238,7 +264,7 @@ void RenderSystem::BuildBatches(DrawList& out) {
 }
 
 void RenderSystem::GatherTexts(const Camera& camera, DrawList& out) {
-    Frustum frustum(out.camera.projection * out.camera.worldToCamera);
+    const Frustum frustum(out.camera.projection * out.camera.worldToCamera);
     for (const WorldText* label : _texts.Items()) {
         if (label->GetText().empty() || !LayerDrawn(camera, label->GetGameObject().Layer())) continue;
         const Transform& at = label->GetTransform();

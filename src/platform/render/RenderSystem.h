@@ -5,12 +5,14 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/MaterialRef.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/detail/RegisteredList.h"
 
 class Camera;
 class Light;
 class ParticleEffect;
+class PartsRenderer;
 class Renderer;
 class WorldText;
 
@@ -74,7 +76,13 @@ public:
 
 private:
     struct DrawKey;
+    struct Frustum;
     void GatherRenderers(const Camera& camera, DrawList& out);
+    // Adds the parts' draws when the body is in view; false when it is culled.
+    bool GatherParts(const Camera& camera, const Frustum& frustum, const PartsRenderer& parts,
+                     const DrawList& out);
+    void AddKeys(const std::shared_ptr<const Mesh>& mesh, const std::vector<MaterialRef>& materials,
+                 const Matrix4& matrix, float depth);
     void GatherTexts(const Camera& camera, DrawList& out);
     void GatherEffects(const Camera& camera, DrawList& out);
     void BuildBatches(DrawList& out);

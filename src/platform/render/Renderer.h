@@ -9,6 +9,7 @@
 #include "platform/render/detail/RegisteredList.h"
 
 class Mesh;
+class PartsRenderer;
 
 // Draws a mesh with one material per sub-mesh while it is enabled on an active object.
 // Template field: "materials": ["Velkarn/Material/Hit", ...].
@@ -39,8 +40,10 @@ public:
 
     // The mesh drawn; nullptr draws nothing.
     virtual const std::shared_ptr<const Mesh>& DrawnMesh() const = 0;
+    // A renderer drawing several placed meshes (PartsRenderer) is itself; nullptr for the rest.
+    virtual const PartsRenderer* DrawnParts() const { return nullptr; }
     // The drawn mesh's bounds in world space (a point at the object when there is none).
-    BoundingBox Bounds() const;
+    virtual BoundingBox Bounds() const;
 
     // Set once static batching has drawn it into a combined mesh, so it is left out next time.
     bool IsPartOfStaticBatch() const { return _staticBatched; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -98,23 +99,32 @@ TEST(CharacterRig, FollowsTheAnimatorFromFrameToFrame) {
     EXPECT_EQ(rig.CurrentPose().action, RigAction::Jump);
 }
 
-TEST(CharacterRig, BuildsFewPartsUnderOneChildAndSharesMaterialsByColour) {
+// Every part is drawn from the character's own object: no scene object per part, and a
+// crowd of one colour shares one batch per part mesh.
+TEST(CharacterRig, DrawsItsPartsFromItsOwnObjectAndSharesMaterialsByColour) {
     RigWorld world;
+    world.MakeCamera({0, 2, -6});
+    size_t before = world.engine.GetScene().ObjectCount();
     CharacterRig& a = world.Make();
-    CharacterRig& b = world.Make();
-    CharacterRig& enemy = world.Make(RigKind::Enemy);
-    a.GetGameObject().SetLayer(19);
+    CharacterRig& b = world.Make(RigKind::Stickman, 0, {1, 0, 0});
+    CharacterRig& enemy = world.Make(RigKind::Enemy, 0, {-1, 0, 0});
     world.Frames(1);
-    Transform* parts = a.GetTransform().Find(CharacterRig::PartsName);
-    ASSERT_NE(parts, nullptr);
-    ASSERT_NE(a.Part(RigPart::Head), nullptr);
-    EXPECT_EQ(a.Part(RigPart::Head)->GetTransform().Parent(), parts);
-    EXPECT_EQ(a.GetTransform().ChildCount(), 1) << "everything the rig adds hangs under one child";
+    EXPECT_EQ(world.engine.GetScene().ObjectCount(), before + 3) << "one object a character";
+    EXPECT_EQ(a.GetTransform().ChildCount(), 0);
+    ASSERT_NE(a.Drawing(), nullptr);
+    EXPECT_EQ(&a.Drawing()->GetGameObject(), &a.GetGameObject());
     EXPECT_LE(a.DrawnTriangles(), 200) << "the software renderer's budget";
-    const Material* skin = a.Part(RigPart::Torso)->SharedMaterial().Get();
-    EXPECT_EQ(b.Part(RigPart::LowerLegLeft)->SharedMaterial().Get(), skin) << "one material per colour";
-    EXPECT_NE(enemy.Part(RigPart::Torso)->SharedMaterial().Get(), skin);
+    const Material* skin = a.Part(RigPart::Torso)->materials.at(0).Get();
+    EXPECT_EQ(b.Part(RigPart::LowerLegLeft)->materials.at(0).Get(), skin) << "one material per colour";
+    EXPECT_NE(enemy.Part(RigPart::Torso)->materials.at(0).Get(), skin);
     EXPECT_EQ(skin->GetColor(), a.SkinColor());
+    // The two stickmen's torsos are one instanced batch of two.
+    const DrawList& list = RenderSystem::Current().FrameLists().front();
+    auto torsos = std::find_if(list.batches.begin(), list.batches.end(), [&](const DrawBatch& batch) {
+        return batch.material.get() == skin && batch.mesh == Meshes::Get("rig/chest");
+    });
+    ASSERT_NE(torsos, list.batches.end());
+    EXPECT_EQ(torsos->instanceCount, 2u);
     Color red = enemy.SkinColor();
     EXPECT_GT(red.r, 2 * red.b) << "enemies are red";
     Color blue = a.SkinColor();
@@ -215,14 +225,14 @@ TEST(CharacterRig, TheBodysMaterialDressesEveryPart) {
     rig.kind = int(RigKind::Enemy);
     world.Frames(1);
     for (int i = 0; i < RigPartCount; ++i)
-        EXPECT_EQ(rig.Part(RigPart(i))->SharedMaterial().Get(), hit.get()) << "part " << i;
+        EXPECT_EQ(rig.Part(RigPart(i))->materials.at(0).Get(), hit.get()) << "part " << i;
     auto grey = std::make_shared<Material>();
     body.SetSharedMaterial(MaterialRef(grey));
     world.Frames(1);
-    EXPECT_EQ(rig.Part(RigPart::Head)->SharedMaterial().Get(), grey.get()) << "a swap shows next frame";
+    EXPECT_EQ(rig.Part(RigPart::Head)->materials.at(0).Get(), grey.get()) << "a swap shows next frame";
     body.SetMaterials({});
     world.Frames(1);
-    EXPECT_EQ(rig.Part(RigPart::Head)->SharedMaterial()->GetColor(), rig.SkinColor()) << "back to its skin";
+    EXPECT_EQ(rig.Part(RigPart::Head)->materials.at(0)->GetColor(), rig.SkinColor()) << "back to its skin";
 }
 
 TEST(CharacterRig, FarFromTheCameraItDrawsOneBakedBody) {
@@ -238,46 +248,47 @@ TEST(CharacterRig, FarFromTheCameraItDrawsOneBakedBody) {
     world.Frames(1);
     ASSERT_FALSE(rig.IsBaked());
     int near = rig.DrawnTriangles();
-    EXPECT_TRUE(rig.Part(RigPart::Head)->Enabled());
-    EXPECT_TRUE(rig.WeaponPart()->Enabled());
+    EXPECT_TRUE(rig.Part(RigPart::Head)->shown);
+    EXPECT_TRUE(rig.WeaponPart()->shown);
     camera.GetTransform().SetPosition({0, 2, -60});
     world.Frames(1);
     ASSERT_TRUE(rig.IsBaked());
-    EXPECT_FALSE(rig.Part(RigPart::Head)->Enabled());
-    EXPECT_FALSE(rig.WeaponPart()->Enabled());
+    EXPECT_FALSE(rig.Part(RigPart::Head)->shown);
+    EXPECT_FALSE(rig.WeaponPart()->shown);
     EXPECT_FALSE(modelRenderer.Enabled()) << "the game's weapon model is not drawn that far";
-    ASSERT_TRUE(rig.BakedPart()->Enabled());
+    ASSERT_TRUE(rig.BakedPart()->shown);
     EXPECT_LT(rig.DrawnTriangles(), 90);
     EXPECT_LT(rig.DrawnTriangles(), near / 2);
     // Over a stride the baked body changes with the run; the same moment is the same mesh.
     std::set<const Mesh*> moments;
     for (int i = 0; i < 40; ++i) {
         world.Frames(1);
-        moments.insert(rig.BakedPart()->mesh.Get());
+        moments.insert(rig.BakedPart()->mesh.get());
     }
     EXPECT_EQ(moments.size(), size_t(detail::RigBaker::CycleFrames));
     camera.GetTransform().SetPosition({0, 2, -5});
     world.Frames(1);
     EXPECT_FALSE(rig.IsBaked());
-    EXPECT_TRUE(rig.Part(RigPart::Head)->Enabled());
+    EXPECT_TRUE(rig.Part(RigPart::Head)->shown);
     EXPECT_TRUE(modelRenderer.Enabled());
+    EXPECT_LT(Vec3::Distance(holder.GetTransform().Position(), rig.HandPosition()), 1e-4f)
+        << "the model is back in the hand the frame it shows again";
 }
 
-// A copy of a live rigged object brings its parts along; its rig uses them, not more.
+// A copy of a live rigged object brings its renderer along; its rig fills that one anew.
 TEST(CharacterRig, ACopyKeepsOneSetOfParts) {
     RigWorld world;
     CharacterRig& rig = world.Make(RigKind::Bomber);
     world.Frames(1);
-    int parts = rig.GetTransform().Find(CharacterRig::PartsName)->ChildCount();
     GameObject* copy = Instantiate(rig.GetGameObject());
     ASSERT_NE(copy, nullptr);
     world.Frames(1);
-    EXPECT_EQ(copy->GetTransform().ChildCount(), 1);
-    EXPECT_EQ(copy->GetTransform().Find(CharacterRig::PartsName)->ChildCount(), parts);
+    EXPECT_EQ(copy->GetComponents<PartsRenderer>().size(), 1u);
     CharacterRig* copied = copy->GetComponent<CharacterRig>();
     ASSERT_NE(copied, nullptr);
-    EXPECT_NE(copied->Part(RigPart::Head), rig.Part(RigPart::Head));
-    EXPECT_TRUE(copied->CarriedPart()->Enabled()) << "a bomber carries its bomb";
+    ASSERT_NE(copied->Drawing(), rig.Drawing());
+    EXPECT_EQ(copied->Drawing()->PartCount(), rig.Drawing()->PartCount());
+    EXPECT_TRUE(copied->CarriedPart()->shown) << "a bomber carries its bomb";
 }
 
 TEST(CharacterRig, TemplatesSetItsFields) {
@@ -293,8 +304,9 @@ TEST(CharacterRig, TemplatesSetItsFields) {
     EXPECT_EQ(rig->kind, 3);
     EXPECT_EQ(rig->SkinColor(), *Color::FromHex("#336699FF"));
     EXPECT_FLOAT_EQ(rig->TotalScale(), 1.5f * 1.6f) << "bosses are larger on top of their scale";
-    EXPECT_FALSE(rig->ShadowPart()->Enabled());
+    EXPECT_FALSE(rig->ShadowPart()->shown);
     EXPECT_FLOAT_EQ(rig->lodDistance, 40);
-    Vector3 size = boss->GetTransform().Find(CharacterRig::PartsName)->LocalScale();
-    EXPECT_FLOAT_EQ(size.y, 2.4f);
+    // The parts are placed at the whole size.
+    const Matrix4& head = rig->Part(RigPart::Head)->placement;
+    EXPECT_FLOAT_EQ(head[3][1], rig->Frame()[RigPart::Head].position.y * 2.4f);
 }

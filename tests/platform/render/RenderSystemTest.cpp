@@ -109,6 +109,55 @@ TEST(RenderSystem, OnlyWhatTheCameraShouldSeeIsDrawn) {
     }
 }
 
+// A body drawn from one object: its parts join the batches of every renderer with the
+// same mesh and material, placed in the object's space, and stand or fall together.
+TEST(RenderSystem, PartsOfOneRendererDrawWithTheirObjectAndCullTogether) {
+    struct Case {
+        const char* what;
+        Vector3 at;      // the parts' object
+        bool headShown;  // the part at its top
+        size_t boxes;    // box instances drawn, the plain box renderer's included
+    };
+    const Case cases[] = {
+        {"in front", {0, 0, 10}, true, 3},
+        {"a part hidden", {0, 0, 10}, false, 2},
+        // Its box reaches into view though neither part's mesh does.
+        {"only its bounds in view", {0, 14, 10}, true, 3},
+        {"behind the camera", {0, 0, -20}, true, 1},
+    };
+    for (const Case& c : cases) {
+        RenderWorld world;
+        world.MakeCamera({0, 0, -10});
+        MaterialRef grey = world.Material("Grey");
+        world.MakeRenderer("Box", "box", grey, {1, 0, 10});
+        GameObject& body = world.GetScene().CreateObject("Body");
+        body.GetTransform().SetPosition(c.at);
+        body.GetTransform().SetEulerAngles({0, 90, 0});
+        auto& parts = body.AddComponent<PartsRenderer>();
+        parts.SetLocalBounds({{0, -4, 0}, {1, 5, 1}});
+        parts.PartAt(parts.AddPart(Meshes::Get("box"), {grey})).placement =
+            Mat4::TRS({0, -1, 0}, Quat::Identity(), {1, 1, 1});
+        int head = parts.AddPart(Meshes::Get("box"), {grey});
+        parts.PartAt(head).placement = Mat4::TRS({0, 1, 2}, Quat::Identity(), {1, 2, 1});
+        parts.PartAt(head).shown = c.headShown;
+        world.engine.Frame(0.02f);
+
+        const DrawList& list = OnlyList(world);
+        ASSERT_EQ(list.batches.size(), 1u) << c.what << ": one mesh, one material";
+        EXPECT_EQ(list.batches[0].instanceCount, c.boxes) << c.what;
+        if (c.boxes == 3) {
+            // The head's placement under the object's turn: its 2 ahead along +X.
+            const Matrix4& placed = list.instances[2];
+            EXPECT_NEAR(placed[3][0], c.at.x + 2, 1e-4f) << c.what;
+            EXPECT_NEAR(placed[3][1], c.at.y + 1, 1e-4f) << c.what;
+            EXPECT_NEAR(placed[3][2], c.at.z, 1e-4f) << c.what;
+            EXPECT_NEAR(Vec3::Magnitude(Vector3(placed[1])), 2, 1e-4f) << c.what << ": scaled";
+        }
+        const RenderStats& stats = RenderSystem::Current().LastFrameStats();
+        EXPECT_EQ(stats.renderersDrawn + stats.renderersCulled, 2u) << c.what << ": the body is one renderer";
+    }
+}
+
 TEST(RenderSystem, TransparentDrawsLastFarthestFirst) {
     RenderWorld world;
     world.MakeCamera({0, 0, 0});

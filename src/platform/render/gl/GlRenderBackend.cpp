@@ -218,7 +218,10 @@ void GlRenderBackend::Present(int x, int y, int width, int height) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _target->Framebuffer());
+    // Pixel for pixel a filter changes nothing, and the software renderer samples a
+    // nearest pixel far cheaper than it blends four.
+    bool same = width == _target->Width() && height == _target->Height();
     glBlitFramebuffer(0, 0, _target->Width(), _target->Height(), x, y, x + width, y + height,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                      GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
