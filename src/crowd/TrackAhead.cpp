@@ -86,7 +86,8 @@ void TrackAhead::ReadTagged(const Transform& leader, const char* tag, bool deadl
     Vector3 origin = leader.Position();
     Vector3 right = leader.Right();
     Vector3 forward = leader.Forward();
-    for (GameObject* object : GameObject::FindGameObjectsWithTag(tag)) {
+    GameObject::FindGameObjectsWithTag(tag, _tagged);
+    for (GameObject* object : _tagged) {
         Bounds bounds;
         if (!BoundsOf(*object, bounds)) continue;
         float along = Vec3::Dot(bounds.Center() - origin, forward);

@@ -3,6 +3,7 @@
 
 #include "platform/math/Math.h"
 
+class GameObject;
 class Transform;
 
 // What the autoplay bot sees of the track ahead of the crowd leader, in the leader's own
@@ -50,4 +51,5 @@ private:
     float _halfWidth = OpenHalfWidth;
     float _crowdHalfWidth = 0.5f;
     std::vector<Span> _spans;
+    std::vector<GameObject*> _tagged;  // scratch of the search by tag
 };

@@ -17,11 +17,12 @@ class Behaviour;
 class GameObject : public Object {
 public:
     static constexpr int LayerCount = 32;
+    static constexpr std::string_view Untagged = "Untagged";
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
     void SetLayer(int layer);  // 0..31
@@ -83,6 +84,7 @@ public:
     static GameObject* Find(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found);
 
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
@@ -97,7 +99,7 @@ private:
 
     Scene* _scene;
     std::string _name;
-    std::string _tag = "Untagged";
+    std::string _tag{Untagged};
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
