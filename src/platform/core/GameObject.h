@@ -65,6 +65,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into `found` (cleared first), for callers that keep a vector.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
     // This object, then its parents.
     template <typename T>
     T* GetComponentInParent() const;
@@ -129,13 +132,20 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <typename T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<T*> found;
+void GameObject::GetComponentsInChildren(std::vector<T*>& found, bool includeInactive) const {
+    found.clear();
     auto visit = [&](const GameObject& go) {
-        for (T* t : go.GetComponents<T>()) found.push_back(t);
+        for (const auto& c : go._components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) found.push_back(t);
         return false;
     };
     VisitTree(includeInactive, visit);
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    GetComponentsInChildren(found, includeInactive);
     return found;
 }
 

@@ -33,13 +33,16 @@ void CanvasSystem::RunLayout() {
     }
 }
 
-std::vector<Canvas*> CanvasSystem::RootCanvases() const {
-    std::vector<Canvas*> roots;
+const std::vector<Canvas*>& CanvasSystem::RootCanvases() const {
+    _roots.clear();
     for (Canvas* canvas : _canvases)
-        if (canvas->IsRootCanvas()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
+        if (canvas->IsRootCanvas()) _roots.push_back(canvas);
+    // Insertion sort: stable, in place (std::stable_sort takes a buffer), and the few
+    // root canvases mostly come in order already.
+    for (size_t i = 1; i < _roots.size(); ++i)
+        for (size_t j = i; j > 0 && _roots[j]->sortingOrder < _roots[j - 1]->sortingOrder; --j)
+            std::swap(_roots[j], _roots[j - 1]);
+    return _roots;
 }
 
 const std::vector<detail::UiNode>& CanvasSystem::Nodes() {
