@@ -19,14 +19,16 @@ void CanvasSystem::Render() {
 }
 
 void CanvasSystem::Refresh() {
-    // Every canvas: one that stopped being a root lets go of the screen here.
-    std::vector<Canvas*> canvases = _canvases;
-    for (Canvas* canvas : canvases) canvas->ApplyScreen();
+    // Every canvas: one that stopped being a root lets go of the screen here. A copy, as
+    // the list may change meanwhile; by index, so even a nested refresh leaves it sound.
+    _applying.assign(_canvases.begin(), _canvases.end());
+    for (size_t i = 0; i < _applying.size(); ++i) _applying[i]->ApplyScreen();
 }
 
 void CanvasSystem::RunLayout() {
-    std::vector<ContentSizeFitter*> fitters = _fitters;
-    for (ContentSizeFitter* fitter : fitters) {
+    _laying.assign(_fitters.begin(), _fitters.end());
+    for (size_t i = 0; i < _laying.size(); ++i) {
+        ContentSizeFitter* fitter = _laying[i];
         if (std::find(_fitters.begin(), _fitters.end(), fitter) == _fitters.end()) continue;
         fitter->SetLayoutHorizontal();
         fitter->SetLayoutVertical();

@@ -45,5 +45,7 @@ private:
     std::vector<ContentSizeFitter*> _fitters;
     std::vector<detail::UiNode> _nodes;
     mutable std::vector<Canvas*> _roots;  // RootCanvases' answer, refilled in place
+    std::vector<Canvas*> _applying;       // the copies Refresh and RunLayout walk, kept
+    std::vector<ContentSizeFitter*> _laying;
     UiDrawList _drawList;
 };
