@@ -45,14 +45,15 @@ public:
     void OnDyesty(GameObject& obj);
     // One step of the free-slot search for stickman `go`; `index` is unused.
     void UpdatePos_1(GameObject& obj, GameObject& go, int index);
-    // Waits 2 s, then re-seats the crowd once for each death it counts (`deaths` grows
-    // while more die in the frame it was started in).
+    // Waits 2 s, then re-seats the crowd once for all the deaths it counts (`deaths`
+    // grows while more die in the frame it was started in).
     Routine Countdown(std::shared_ptr<const int> deaths);
     // One death's re-seat, slot by slot: lays the remaining slots out and walks every
     // stickman to the nearest free one (UpdatePos_1 over every slot).
     void ReseatOnce();
-    // The same outcome as `deaths` calls of ReseatOnce in a row: each layout starts from
-    // the ring angles the one before left, and only the last seating stands.
+    // The slots and seats of `deaths` calls of ReseatOnce in a row: each layout starts
+    // from the ring angles the one before left, and only the last seating stands. Each
+    // stickman walks to its slot once (those calls start one walk each).
     void Reseat(int deaths);
 
     // The ring (1 to 6) that slot number `slot` lies on.
