@@ -100,7 +100,7 @@ void GameManger::Start() {
 void GameManger::Update() {
     if (!IsGamePlay) return;
     if (TeammateList.empty()) ShowFailScreen();
-    ha = FindObjectsOfType<PlayerManger>();
+    FindObjectsOfType(ha);
     if (ha.empty()) return;
     list.clear();
     for (PlayerManger* unit : ha) list.push_back(unit->GetGameObject());

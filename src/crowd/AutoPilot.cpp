@@ -197,9 +197,9 @@ float AutoPilot::CrowdHalfWidth() const {
 void AutoPilot::Steer(int ticks) {
     PlayerPos* leader = PlayerPos::Instance();
     if (!leader) return;
-    TrackAhead track = TrackAhead::Read(leader->GetTransform(), CrowdHalfWidth());
-    _lane = track.BestLane(_lane);
-    float toGo = _lane - track.LeaderOffset();
+    _track.Refresh(leader->GetTransform(), CrowdHalfWidth());
+    _lane = _track.BestLane(_lane);
+    float toGo = _lane - _track.LeaderOffset();
     if (std::fabs(toGo) < CloseEnough) {
         if (_fingerDown) Lift();
         return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "crowd/CameraCheck.h"
+#include "crowd/TrackAhead.h"
 #include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
 
@@ -72,6 +73,7 @@ private:
     bool _dragged = false;  // moved past the drag threshold since the press
     Vector2 _finger{0, 0};
     float _lane = 0;                         // where it steers to, across the track from its centre
+    TrackAhead _track;                       // the track as the last decision read it
     float _sinceDecision = 0;                // 60 Hz frames since the last decision
     std::vector<FingerEvent> _fingerEvents;  // decided and not yet given to the input
     std::vector<Played> _played;

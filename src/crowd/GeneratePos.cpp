@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Instantiate.h"
+#include "platform/time/Clock.h"
 #include "platform/tween/Tween.h"
 
 REGISTER_COMPONENT(GeneratePos);
@@ -111,19 +112,26 @@ void GeneratePos::LoadPosL() {
         while (rings < 6 && index > lastSlotOfRing[rings - 1]) ++rings;
         level->CircleNum = rings;
     }
+    LayOut(true);
+}
+
+// The ring angles run on from layout to layout, so a layout that places nothing still
+// moves them as a full one does.
+void GeneratePos::LayOut(bool placeSlots) {
     if (index <= 0) return;
     int count = index;
     if (size_t(count) > ObjList.size()) {
-        Log::Error(Log::Str("GeneratePos on ", Name(), ": asked to lay out ", index,
-                            " slots but ObjList holds ", ObjList.size(),
-                            "; create a slot for every stickman before the layout"));
+        if (placeSlots)
+            Log::Error(Log::Str("GeneratePos on ", Name(), ": asked to lay out ", index,
+                                " slots but ObjList holds ", ObjList.size(),
+                                "; create a slot for every stickman before the layout"));
         count = int(ObjList.size());
     }
     for (int i = 0; i < count; ++i) {
         int ring = RingOf(i);
         radius = RingInfo(ring).radius;
-        float theta = RingAngle(ring) * GamePi / 180.0f;
-        if (GameObject* slot = ObjList[size_t(i)].Get()) {
+        if (GameObject* slot = placeSlots ? ObjList[size_t(i)].Get() : nullptr) {
+            float theta = RingAngle(ring) * GamePi / 180.0f;
             Transform& place = slot->GetTransform();
             place.SetLocalPosition(i == 0 ? Vec3::Zero()
                                           : Vector3{centerPos.x + std::cos(theta) * radius, 0,
@@ -146,7 +154,18 @@ void GeneratePos::OnDyesty(GameObject& obj) {
     }
     GameManger* game = GameManger::Instance();
     index = game ? int(game->TeammateList.size()) : 0;
-    StartRoutine(Countdown());
+    // Waits started at one game time (the frame's: the routines' clock) end together, so
+    // the deaths of a frame share one.
+    const Clock* clock = Clock::Current();
+    double now = clock ? clock->GameTime() : 0;
+    // A countdown stopped since (the formation was switched off) no longer holds its count.
+    if (_frameDeaths.use_count() > 1 && _frameDeathsAt == now) {
+        ++*_frameDeaths;
+        return;
+    }
+    _frameDeaths = std::make_shared<int>(1);
+    _frameDeathsAt = now;
+    StartRoutine(Countdown(_frameDeaths));
 }
 
 void GeneratePos::UpdatePos_1(GameObject& obj, GameObject& go, int) {
@@ -158,32 +177,88 @@ void GeneratePos::UpdatePos_1(GameObject& obj, GameObject& go, int) {
     }
 }
 
+void GeneratePos::Seat(GameObject& stickman, Transform& slot) {
+    Transform& body = stickman.GetTransform();
+    // The stickman's record of its slot, which the other places that seat stickmen keep too.
+    if (auto* unit = stickman.GetComponent<PlayerManger>()) unit->Follow = slot;
+    body.SetParent(&slot);
+    body.SetLocalEulerAngles(Vec3::Zero());
+    // The steps meet the stickman's colliders on the way in, so it moves on 60 Hz frames.
+    Tween::LocalMove(body, Vec3::Zero(), 0.5f).SetOnReferenceFrames();
+}
+
 void GeneratePos::MoveToNearestFreeSlot(GameObject& stickman, bool atEnd) {
     distance = std::numeric_limits<float>::infinity();
     for (const Ref<GameObject>& slot : ObjList)
         if (slot) UpdatePos_1(*slot, stickman, 0);
     // With no free slot the search keeps the slot found for the stickman before.
     if (atEnd || !nearbyEnemy) return;
-    Transform& body = stickman.GetTransform();
-    // The stickman's record of its slot, which the other places that seat stickmen keep too.
-    if (auto* unit = stickman.GetComponent<PlayerManger>()) unit->Follow = nearbyEnemy;
-    body.SetParent(nearbyEnemy.Get());
-    body.SetLocalEulerAngles(Vec3::Zero());
-    // The steps meet the stickman's colliders on the way in, so it moves on 60 Hz frames.
-    Tween::LocalMove(body, Vec3::Zero(), 0.5f).SetOnReferenceFrames();
+    Seat(stickman, *nearbyEnemy);
 }
 
-Routine GeneratePos::Countdown() {
-    co_await WaitForSeconds(2);
+// What UpdatePos_1 over every slot finds, with each slot's place read once: seating a
+// stickman moves no slot and no other stickman, and takes only its own slot.
+void GeneratePos::SeatOnNearestFree(bool atEnd) {
+    _freeSlot.clear();
+    _slotAt.clear();
+    for (const Ref<GameObject>& slot : ObjList) {
+        if (!slot || slot->GetTransform().ChildCount() != 0) continue;
+        _freeSlot.push_back(&slot->GetTransform());
+        _slotAt.push_back(slot->GetTransform().Position());
+    }
+    constexpr size_t None = size_t(-1);
+    for (const Ref<GameObject>& stickman : _crowd) {
+        if (!stickman) continue;
+        Vector3 at = stickman->GetTransform().Position();
+        distance = std::numeric_limits<float>::infinity();
+        size_t nearest = None;
+        for (size_t i = 0; i < _freeSlot.size(); ++i) {
+            if (!_freeSlot[i]) continue;
+            float d = Vec3::SqrMagnitude(at - _slotAt[i]);
+            if (d < distance) {
+                distance = d;
+                nearest = i;
+            }
+        }
+        if (nearest != None) nearbyEnemy = *_freeSlot[nearest];
+        if (atEnd || !nearbyEnemy) continue;
+        Seat(*stickman, *nearbyEnemy);
+        if (nearest != None) _freeSlot[nearest] = nullptr;
+    }
+}
+
+bool GeneratePos::UnseatCrowd() {
     GameManger* game = GameManger::Instance();
-    if (!game) co_return;
+    if (!game) return false;
     // A copy: nothing below changes the list, but a stickman may be gone since the death.
-    std::vector<Ref<GameObject>> crowd = game->TeammateList;
-    for (const Ref<GameObject>& stickman : crowd)
+    _crowd.assign(game->TeammateList.begin(), game->TeammateList.end());
+    for (const Ref<GameObject>& stickman : _crowd)
         if (stickman) stickman->GetTransform().SetParent(ParentObj.Get(), true);
+    return true;
+}
+
+void GeneratePos::ReseatOnce() {
+    if (!UnseatCrowd()) return;
     if (!PlayerIsEnd()) LoadPosL();
-    for (const Ref<GameObject>& stickman : crowd)
+    for (const Ref<GameObject>& stickman : _crowd)
         if (stickman) MoveToNearestFreeSlot(*stickman, PlayerIsEnd());
+}
+
+// Each re-seat first takes the whole crowd off its slots, so only the last one's seating
+// is left; the earlier ones differ from it only in the ring angles they moved on.
+void GeneratePos::Reseat(int deaths) {
+    if (!UnseatCrowd()) return;
+    bool atEnd = PlayerIsEnd();
+    if (!atEnd) {
+        for (int i = 1; i < deaths; ++i) LayOut(false);
+        LoadPosL();
+    }
+    SeatOnNearestFree(atEnd);
+}
+
+Routine GeneratePos::Countdown(std::shared_ptr<const int> deaths) {
+    co_await WaitForSeconds(2);
+    Reseat(*deaths);
 }
 
 void GeneratePos::Describe(FieldVisitor& v) {

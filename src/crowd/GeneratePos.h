@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 
 // The crowd's formation: one per level. Owns the slots every stickman stands on, lays
 // them out in up to six rings around the centre and closes ranks 2 s after a death.
+// Deaths in one frame share one countdown: their re-seats fall due in one frame, and
+// the crowd is re-seated once, with the outcome of re-seating it once per death.
 //
 // Adding stickmen (what the home screen, the gates and the rebuild do):
 //   GeneratePos* formation = GeneratePos::Instance();
@@ -42,8 +45,16 @@ public:
     void OnDyesty(GameObject& obj);
     // One step of the free-slot search for stickman `go`; `index` is unused.
     void UpdatePos_1(GameObject& obj, GameObject& go, int index);
-    // Waits 2 s, lays the remaining slots out and walks every stickman to the nearest free one.
-    Routine Countdown();
+    // Waits 2 s, then re-seats the crowd once for all the deaths it counts (`deaths`
+    // grows while more die in the frame it was started in).
+    Routine Countdown(std::shared_ptr<const int> deaths);
+    // One death's re-seat, slot by slot: lays the remaining slots out and walks every
+    // stickman to the nearest free one (UpdatePos_1 over every slot).
+    void ReseatOnce();
+    // The slots and seats of `deaths` calls of ReseatOnce in a row: each layout starts
+    // from the ring angles the one before left, and only the last seating stands. Each
+    // stickman walks to its slot once (those calls start one walk each).
+    void Reseat(int deaths);
 
     // The ring (1 to 6) that slot number `slot` lies on.
     static int RingOf(int slot);
@@ -59,6 +70,10 @@ private:
     float& RingAngle(int ring);
     void AdvanceRing(int ring, int slot);
     void MoveToNearestFreeSlot(GameObject& stickman, bool atEnd);
+    void LayOut(bool placeSlots);
+    bool UnseatCrowd();
+    void SeatOnNearestFree(bool atEnd);
+    void Seat(GameObject& stickman, Transform& slot);
 
     static inline Ref<GeneratePos> _instance;
     float radius = 1;
@@ -70,4 +85,11 @@ private:
     float angleIndex6 = 90;
     float distance = std::numeric_limits<float>::infinity();
     Ref<Transform> nearbyEnemy;
+    // The countdown of the deaths of the frame at this game time, counting them.
+    std::shared_ptr<int> _frameDeaths;
+    double _frameDeathsAt = -1;
+    // Scratch of a re-seat, kept so a re-seat allocates nothing once warm.
+    std::vector<Ref<GameObject>> _crowd;
+    std::vector<Vector3> _slotAt;
+    std::vector<Transform*> _freeSlot;
 };

@@ -40,9 +40,10 @@ float LabelWorth(const GameObject& gate) {
 }
 
 // The world box around every collider of the object and its children; false without any.
-bool BoundsOf(const GameObject& object, Bounds& bounds) {
+bool BoundsOf(const GameObject& object, Bounds& bounds, std::vector<Collider*>& colliders) {
     bool any = false;
-    for (Collider* collider : object.GetComponentsInChildren<Collider>()) {
+    object.GetComponentsInChildren(colliders);
+    for (Collider* collider : colliders) {
         Bounds b = collider->GetBounds();
         if (any)
             bounds.Encapsulate(b);
@@ -57,11 +58,18 @@ bool BoundsOf(const GameObject& object, Bounds& bounds) {
 
 TrackAhead TrackAhead::Read(const Transform& leader, float crowdHalfWidth) {
     TrackAhead track;
-    track._crowdHalfWidth = crowdHalfWidth;
-    track.ReadSides(leader);
-    for (const char* tag : {"DigitalBoard", "DigitalBoardGold"}) track.ReadTagged(leader, tag, false);
-    for (const char* tag : {"obstacle", "Blast"}) track.ReadTagged(leader, tag, true);
+    track.Refresh(leader, crowdHalfWidth);
     return track;
+}
+
+void TrackAhead::Refresh(const Transform& leader, float crowdHalfWidth) {
+    _leaderOffset = 0;
+    _halfWidth = OpenHalfWidth;
+    _crowdHalfWidth = crowdHalfWidth;
+    _spans.clear();
+    ReadSides(leader);
+    for (const char* tag : {"DigitalBoard", "DigitalBoardGold"}) ReadTagged(leader, tag, false);
+    for (const char* tag : {"obstacle", "Blast"}) ReadTagged(leader, tag, true);
 }
 
 void TrackAhead::ReadSides(const Transform& leader) {
@@ -86,9 +94,10 @@ void TrackAhead::ReadTagged(const Transform& leader, const char* tag, bool deadl
     Vector3 origin = leader.Position();
     Vector3 right = leader.Right();
     Vector3 forward = leader.Forward();
-    for (GameObject* object : GameObject::FindGameObjectsWithTag(tag)) {
+    GameObject::FindGameObjectsWithTag(tag, _tagged);
+    for (GameObject* object : _tagged) {
         Bounds bounds;
-        if (!BoundsOf(*object, bounds)) continue;
+        if (!BoundsOf(*object, bounds, _colliders)) continue;
         float along = Vec3::Dot(bounds.Center() - origin, forward);
         if (along < -1 || along > LookAhead) continue;
         float low = Mathf::Infinity, high = -Mathf::Infinity;

@@ -3,6 +3,8 @@
 
 #include "platform/math/Math.h"
 
+class Collider;
+class GameObject;
 class Transform;
 
 // What the autoplay bot sees of the track ahead of the crowd leader, in the leader's own
@@ -30,6 +32,9 @@ public:
     };
 
     static TrackAhead Read(const Transform& leader, float crowdHalfWidth);
+    // Reads the track afresh into this one, keeping its lists' room (the bot reads it
+    // every decision).
+    void Refresh(const Transform& leader, float crowdHalfWidth);
 
     // The offset from the centre line to steer to: the best-scoring lane, keeping `current`
     // unless another is clearly better.
@@ -50,4 +55,6 @@ private:
     float _halfWidth = OpenHalfWidth;
     float _crowdHalfWidth = 0.5f;
     std::vector<Span> _spans;
+    std::vector<GameObject*> _tagged;   // scratch of the search by tag
+    std::vector<Collider*> _colliders;  // scratch of an object's bounds
 };

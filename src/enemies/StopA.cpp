@@ -18,8 +18,8 @@ void StopA::Describe(FieldVisitor& v) {
 
 // The end-of-level test: a search of the whole scene by tag, once a frame.
 void StopA::Update() {
-    std::vector<GameObject*> found = GameObject::FindGameObjectsWithTag("Enemy");
-    SetEnemyMoves.assign(found.begin(), found.end());
+    GameObject::FindGameObjectsWithTag("Enemy", _found);
+    SetEnemyMoves.assign(_found.begin(), _found.end());
     if (!SetEnemyMoves.empty() || _announced) return;
     _announced = true;
     const LevelManger* level = LevelManger::Instance();

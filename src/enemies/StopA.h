@@ -30,5 +30,6 @@ public:
 private:
     Routine ReleaseBattle();
 
-    bool _announced = false;  // EndWinGold goes once, though the marker lingers to the frame's end
+    bool _announced = false;          // EndWinGold goes once, though the marker lingers to the frame's end
+    std::vector<GameObject*> _found;  // scratch of the frame's enemy search
 };

@@ -49,8 +49,8 @@ void BattlePanel::OnEnable() {
 }
 
 void BattlePanel::Update() {
-    std::vector<GameObject*> tagged = GameObject::FindGameObjectsWithTag("Enemy");
-    enemys.assign(tagged.begin(), tagged.end());
+    GameObject::FindGameObjectsWithTag("Enemy", _tagged);
+    enemys.assign(_tagged.begin(), _tagged.end());
     if (enemys.empty()) invokeWinUi();
     LevelManger* level = LevelManger::Instance();
     if (level && level->IsIronBall) {

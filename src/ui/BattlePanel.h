@@ -84,4 +84,5 @@ private:
     std::vector<Ref<GameObject>> _coins;
     std::shared_ptr<Flight> _flight;  // the coins in the air, until they land or are taken down
     Tween _ironBallPulse;
+    std::vector<GameObject*> _tagged;  // scratch of the frame's enemy search
 };

@@ -18,6 +18,7 @@
 #include "platform/host/Host.h"
 #include "platform/log/Log.h"
 #include "platform/net/Http.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiAutomation.h"
@@ -112,6 +113,9 @@ bool Application::Start(std::string& error) {
     WireServices();
     // Before the first scene, so that what it sets up already draws and sounds for real.
     _frontend->Attach(*_engine);
+    // Nobody sees a headless run's frames: what they would draw is gathered only for a
+    // run that lists the texts it showed (DrawnTexts turns it back on).
+    if (!_frontend->HasRenderer()) _engine->GetSystem<RenderSystem>().SetDrawing(false);
     Resources::SetRoot(assets);
     _engine->SetSceneLoader(Resources::LoadSceneInto);
     if (!_engine->LoadSceneNow(_settings.scene)) {

@@ -8,6 +8,7 @@
 
 void DrawnTexts::Start(Engine& engine) {
     engine.GetSystem<DrawnTexts>();
+    engine.GetSystem<RenderSystem>().SetDrawing(true);
     StateDump::AddSection("texts", [&engine] {
         const DrawnTexts* texts = engine.FindSystem<DrawnTexts>();
         return texts ? texts->Section() : nlohmann::json();

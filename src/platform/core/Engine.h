@@ -98,6 +98,10 @@ template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return Engine::Current().GetScene().FindObjectsOfType<T>(includeInactive);
 }
+template <typename T>
+void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) {
+    Engine::Current().GetScene().FindObjectsOfType(found, includeInactive);
+}
 
 class SceneManager {
 public:

@@ -59,3 +59,11 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     return Engine::Current().GetScene().FindAllWithTag(tag);
 }
+
+void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found) {
+    Engine::Current().GetScene().FindAllWithTag(tag, found);
+}
+
+void GameObject::SetTag(std::string tag) {
+    _scene->Retag(*this, std::move(tag));
+}

@@ -17,11 +17,12 @@ class Behaviour;
 class GameObject : public Object {
 public:
     static constexpr int LayerCount = 32;
+    static constexpr std::string_view Untagged = "Untagged";
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
     void SetLayer(int layer);  // 0..31
@@ -64,6 +65,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into `found` (cleared first), for callers that keep a vector.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
     // This object, then its parents.
     template <typename T>
     T* GetComponentInParent() const;
@@ -83,6 +87,7 @@ public:
     static GameObject* Find(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& found);
 
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
@@ -97,7 +102,7 @@ private:
 
     Scene* _scene;
     std::string _name;
-    std::string _tag = "Untagged";
+    std::string _tag{Untagged};
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
@@ -127,13 +132,20 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <typename T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<T*> found;
+void GameObject::GetComponentsInChildren(std::vector<T*>& found, bool includeInactive) const {
+    found.clear();
     auto visit = [&](const GameObject& go) {
-        for (T* t : go.GetComponents<T>()) found.push_back(t);
+        for (const auto& c : go._components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) found.push_back(t);
         return false;
     };
     VisitTree(includeInactive, visit);
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    GetComponentsInChildren(found, includeInactive);
     return found;
 }
 

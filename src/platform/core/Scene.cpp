@@ -49,6 +49,8 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 
 void Scene::OnComponentAttached(Component& component) {
     _table.Register(component);
+    for (const auto& list : _typeLists)
+        if (list->matches(component)) list->items.Insert(&component, component.GetGameObject()._sceneIndex);
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) return;
     behaviour->_listIndex = _behaviours.size();
@@ -227,6 +229,8 @@ void Scene::DestroyImmediate(Component& component) {
 }
 
 void Scene::ReleaseComponent(Component& component) {
+    for (const auto& list : _typeLists)
+        if (list->matches(component)) list->items.Remove(&component, component.GetGameObject()._sceneIndex);
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         StopTimedWork(*b);
         CancelDelayedCalls(*b);
@@ -239,6 +243,8 @@ void Scene::ReleaseComponent(Component& component) {
 
 void Scene::ReleaseObject(GameObject& object) {
     for (auto& component : object._components) ReleaseComponent(*component);
+    if (auto tagged = _tagLists.find(object._tag); tagged != _tagLists.end())
+        tagged->second.Remove(&object, object._sceneIndex);
     _table.Unregister(object);
     size_t index = object._sceneIndex;
     --_liveObjects;
@@ -286,6 +292,32 @@ void Scene::Compact() {
     for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_sceneIndex = i;
     std::erase(_behaviours, nullptr);
     for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_listIndex = i;
+    for (auto& [tag, list] : _tagLists) list.Compact([](const GameObject& o) { return o._sceneIndex; });
+    for (const auto& list : _typeLists)
+        list->items.Compact([](const Component& c) { return c.GetGameObject()._sceneIndex; });
+}
+
+Scene::TypeList& Scene::AddTypeList(std::type_index type, bool (*matches)(const Component&)) const {
+    _typeLists.push_back(std::make_unique<TypeList>(TypeList{type, matches, {}}));
+    TypeList& list = *_typeLists.back();
+    for (const auto& object : _objects)
+        if (object)
+            for (const auto& component : object->_components)
+                if (matches(*component)) list.items.Insert(component.get(), object->_sceneIndex);
+    return list;
+}
+
+void Scene::Retag(GameObject& object, std::string tag) {
+    if (tag == object._tag) return;
+    if (auto old = _tagLists.find(object._tag); old != _tagLists.end())
+        old->second.Remove(&object, object._sceneIndex);
+    object._tag = std::move(tag);
+    if (object._tag != GameObject::Untagged) _tagLists[object._tag].Insert(&object, object._sceneIndex);
+}
+
+const detail::SceneOrderList<GameObject>* Scene::TagList(std::string_view tag) const {
+    auto list = _tagLists.find(tag);
+    return list == _tagLists.end() ? nullptr : &list->second;
 }
 
 void Scene::RunStarts() {
@@ -346,18 +378,36 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (const auto& object : _objects)
-        if (object && !object->_destroying && object->ActiveInHierarchy() && object->CompareTag(tag))
-            return object.get();
-    return nullptr;
+    if (tag == GameObject::Untagged) {
+        for (const auto& object : _objects)
+            if (object && Findable(*object, false) && object->CompareTag(tag)) return object.get();
+        return nullptr;
+    }
+    GameObject* first = nullptr;
+    if (const auto* list = TagList(tag))
+        list->ForEach([&](GameObject& object) {
+            if (!first && Findable(object, false)) first = &object;
+        });
+    return first;
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    for (const auto& object : _objects)
-        if (object && !object->_destroying && object->ActiveInHierarchy() && object->CompareTag(tag))
-            found.push_back(object.get());
+    FindAllWithTag(tag, found);
     return found;
+}
+
+void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const {
+    found.clear();
+    if (tag == GameObject::Untagged) {
+        for (const auto& object : _objects)
+            if (object && Findable(*object, false) && object->CompareTag(tag)) found.push_back(object.get());
+        return;
+    }
+    if (const auto* list = TagList(tag))
+        list->ForEach([&](GameObject& object) {
+            if (Findable(object, false)) found.push_back(&object);
+        });
 }
 
 bool Scene::SendMessage(std::string_view objectName, std::string_view method, const std::string& text) {

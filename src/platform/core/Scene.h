@@ -1,12 +1,16 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/detail/SceneOrderList.h"
 
 class Behaviour;
 class ObjectTable;
@@ -41,11 +45,18 @@ public:
     void DestroyAll();
 
     // Look-ups over active objects, in creation order. A name with '/' is a path from a root.
+    // Tags and types are answered from lists the scene keeps as objects come, change tag
+    // and go (a type's list is made by its first look-up), so a look-up costs what it finds,
+    // not the objects of the scene; only the default tag "Untagged" walks them all. The
+    // forms that fill `found` (cleared first) allocate nothing once it has grown.
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& found) const;
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const;
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const;
 
@@ -73,6 +84,21 @@ private:
     friend class Transform;
     friend class Behaviour;
     void OnComponentAttached(Component& component);
+    void Retag(GameObject& object, std::string tag);
+    // The components of one type (and of types derived from it), kept from its first look-up.
+    struct TypeList {
+        std::type_index type;
+        bool (*matches)(const Component&);
+        detail::SceneOrderList<Component> items;
+    };
+    template <typename T>
+    const detail::SceneOrderList<Component>& ListOf() const;
+    TypeList& AddTypeList(std::type_index type, bool (*matches)(const Component&)) const;
+    const detail::SceneOrderList<GameObject>* TagList(std::string_view tag) const;
+    // The object counts in the look-ups (callers check the component's own state).
+    static bool Findable(const GameObject& object, bool includeInactive) {
+        return !object.IsDestroying() && (includeInactive || object.ActiveInHierarchy());
+    }
     void RefreshActive(GameObject& object);
     void ApplyActive(GameObject& object, bool parentActive);
     // Scratch of RefreshActive, kept so that showing and hiding pooled objects does not
@@ -108,25 +134,51 @@ private:
     size_t _liveBehaviours = 0;
     int _constructionDepth = 0;
     bool _holes = false;
+    mutable std::vector<std::unique_ptr<TypeList>> _typeLists;
+    std::map<std::string, detail::SceneOrderList<GameObject>, std::less<>> _tagLists;
 };
+
+namespace detail {
+// The component as a T, known to be one: a plain cast where the language allows it.
+template <typename T>
+T* AsFound(Component& c) {
+    if constexpr (requires { static_cast<T*>(std::declval<Component*>()); })
+        return static_cast<T*>(&c);
+    else
+        return dynamic_cast<T*>(&c);
+}
+}  // namespace detail
+
+template <typename T>
+const detail::SceneOrderList<Component>& Scene::ListOf() const {
+    std::type_index type(typeid(T));
+    for (const auto& list : _typeLists)
+        if (list->type == type) return list->items;
+    return AddTypeList(type, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }).items;
+}
+
+template <typename T>
+void Scene::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) const {
+    found.clear();
+    ListOf<T>().ForEach([&](Component& c) {
+        if (!c.IsDestroying() && Findable(c.GetGameObject(), includeInactive))
+            found.push_back(detail::AsFound<T>(c));
+    });
+}
 
 template <typename T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
-    for (const auto& object : _objects) {
-        if (!object || object->IsDestroying()) continue;
-        if (!includeInactive && !object->ActiveInHierarchy()) continue;
-        for (T* t : object->GetComponents<T>()) found.push_back(t);
-    }
+    FindObjectsOfType(found, includeInactive);
     return found;
 }
 
 template <typename T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-    for (const auto& object : _objects) {
-        if (!object || object->IsDestroying()) continue;
-        if (!includeInactive && !object->ActiveInHierarchy()) continue;
-        if (T* t = object->GetComponent<T>()) return t;
-    }
-    return nullptr;
+    T* first = nullptr;
+    ListOf<T>().ForEach([&](Component& c) {
+        if (!first && !c.IsDestroying() && Findable(c.GetGameObject(), includeInactive))
+            first = detail::AsFound<T>(c);
+    });
+    return first;
 }

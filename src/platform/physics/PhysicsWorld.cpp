@@ -192,6 +192,7 @@ void PhysicsWorld::Step(float dt) {
     _stats.touching = _contacts.Current().size();
     _stats.mirrors = _dynamics->MirrorsInWorld();
     _stats.bodies = _dynamics->BodyCount();
+    _stats.pairs = _dynamics->PairCount();
     DispatchEvents();
     _inStep = false;
 }

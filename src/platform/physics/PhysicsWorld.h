@@ -58,6 +58,7 @@ public:
         size_t events = 0;
         size_t bodies = 0;   // simulated
         size_t mirrors = 0;  // stand-ins in the dynamics world
+        size_t pairs = 0;    // boxes overlapping in the dynamics world, a body in each pair
     };
     const StepStats& LastStep() const { return _stats; }
 

@@ -139,6 +139,13 @@ size_t RenderSystem::RendererCount() const {
 }
 
 void RenderSystem::Render() {
+    if (!_drawing) {
+        _listsDrawn = 0;
+        _stats = {};
+        ++_framesRendered;
+        if (Clock* clock = Clock::Current()) _drawnFrame = clock->FrameCount();
+        return;
+    }
     std::vector<Camera*> order = _cameras;
     std::stable_sort(order.begin(), order.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

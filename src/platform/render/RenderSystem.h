@@ -43,6 +43,11 @@ public:
     void Render() override;
 
     void SetBackend(std::unique_ptr<RenderBackend> backend);
+    // Whether frames are gathered and handed to the back end (on by default). A run with
+    // no picture turns it off unless something reads what would be drawn (the texts a
+    // dump lists, a test); frames then still count as rendered, with empty lists.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+    bool Drawing() const { return _drawing; }
     RenderBackend& Backend() { return *_backend; }
 
     // What `camera` would draw now, into `out`.
@@ -102,4 +107,5 @@ private:
     long long _drawnFrame = -1;
     int _screenWidth;
     int _screenHeight;
+    bool _drawing = true;
 };

@@ -19,27 +19,32 @@ void CanvasSystem::Render() {
 }
 
 void CanvasSystem::Refresh() {
-    // Every canvas: one that stopped being a root lets go of the screen here.
-    std::vector<Canvas*> canvases = _canvases;
-    for (Canvas* canvas : canvases) canvas->ApplyScreen();
+    // Every canvas: one that stopped being a root lets go of the screen here. A copy, as
+    // the list may change meanwhile; by index, so even a nested refresh leaves it sound.
+    _applying.assign(_canvases.begin(), _canvases.end());
+    for (size_t i = 0; i < _applying.size(); ++i) _applying[i]->ApplyScreen();
 }
 
 void CanvasSystem::RunLayout() {
-    std::vector<ContentSizeFitter*> fitters = _fitters;
-    for (ContentSizeFitter* fitter : fitters) {
+    _laying.assign(_fitters.begin(), _fitters.end());
+    for (size_t i = 0; i < _laying.size(); ++i) {
+        ContentSizeFitter* fitter = _laying[i];
         if (std::find(_fitters.begin(), _fitters.end(), fitter) == _fitters.end()) continue;
         fitter->SetLayoutHorizontal();
         fitter->SetLayoutVertical();
     }
 }
 
-std::vector<Canvas*> CanvasSystem::RootCanvases() const {
-    std::vector<Canvas*> roots;
+const std::vector<Canvas*>& CanvasSystem::RootCanvases() const {
+    _roots.clear();
     for (Canvas* canvas : _canvases)
-        if (canvas->IsRootCanvas()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
+        if (canvas->IsRootCanvas()) _roots.push_back(canvas);
+    // Insertion sort: stable, in place (std::stable_sort takes a buffer), and the few
+    // root canvases mostly come in order already.
+    for (size_t i = 1; i < _roots.size(); ++i)
+        for (size_t j = i; j > 0 && _roots[j]->sortingOrder < _roots[j - 1]->sortingOrder; --j)
+            std::swap(_roots[j], _roots[j - 1]);
+    return _roots;
 }
 
 const std::vector<detail::UiNode>& CanvasSystem::Nodes() {

@@ -22,7 +22,7 @@ public:
     // Size fitters, in the order they were enabled.
     void RunLayout();
     // Enabled root canvases in drawing order (sorting order, then the order enabled).
-    std::vector<Canvas*> RootCanvases() const;
+    const std::vector<Canvas*>& RootCanvases() const;
     // Every enabled graphic under the root canvases, in drawing order (the last on top).
     const std::vector<detail::UiNode>& Nodes();
     // What the last render phase drew.
@@ -44,5 +44,8 @@ private:
     std::vector<Canvas*> _canvases;
     std::vector<ContentSizeFitter*> _fitters;
     std::vector<detail::UiNode> _nodes;
+    mutable std::vector<Canvas*> _roots;  // RootCanvases' answer, refilled in place
+    std::vector<Canvas*> _applying;       // the copies Refresh and RunLayout walk, kept
+    std::vector<ContentSizeFitter*> _laying;
     UiDrawList _drawList;
 };

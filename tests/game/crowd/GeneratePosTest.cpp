@@ -168,13 +168,13 @@ class GeneratePosDeaths : public GeneratePosLayout {
 protected:
     GeneratePosDeaths() { Fresh(); }
 
-    // A new level with six stickmen named S0 .. S5 on slots 0 .. 5.
-    void Fresh() {
+    // A new level with `count` stickmen named S0, S1 ... on slots 0, 1 ...
+    void Fresh(int count = 6) {
         for (const Ref<GameObject>& stickman : game->TeammateList) DestroyImmediate(stickman.Get());
         game->TeammateList.clear();
         DestroyImmediate(levelRoot);
         MakeLevel();
-        AddCrowd(6);
+        AddCrowd(count);
         for (size_t i = 0; i < game->TeammateList.size(); ++i)
             game->TeammateList[i]->SetName("S" + std::to_string(i));
     }
@@ -243,6 +243,58 @@ TEST_F(GeneratePosDeaths, KeepPlacesForTwoSecondsThenCloseTheGap) {
         ExpectNear(formation->ObjList[1]->GetTransform().LocalPosition(), OnRing(90, 0.7f), "slot 1");
         ExpectNear(formation->ObjList[2]->GetTransform().LocalPosition(),
                    OnRing(float(90 + 360 / int(alive - 1)), 0.7f), "slot 2");
+    }
+}
+
+// Which slot each stickman stands on, by the slot's layout name, and where every slot is.
+struct Seating {
+    std::map<std::string, std::string> slotOf;
+    std::vector<Vector3> slots;
+    bool operator==(const Seating&) const = default;
+};
+
+TEST_F(GeneratePosDeaths, OfAFrameReseatTheCrowdOnceAsOneReseatPerDeathWould) {
+    struct Case {
+        int crowd;
+        const char* dying;  // half: every other one; most: all but one
+    };
+    const Case cases[] = {{10, "one"},   {10, "half"}, {10, "most"},  {100, "one"}, {100, "half"},
+                          {100, "most"}, {600, "one"}, {600, "half"}, {600, "most"}};
+    auto dies = [](const Case& c, int i) {
+        std::string dying = c.dying;
+        return dying == "one" ? i == c.crowd / 2 : dying == "half" ? i % 2 == 1 : i != c.crowd / 3;
+    };
+    // The same level, stickmen pushed off their slots unevenly (so the nearest free slot
+    // is a real search), the same deaths in one frame; then either the game's countdown
+    // or one re-seat per death, slot by slot.
+    auto play = [&](const Case& c, bool oneByOne) {
+        Fresh(c.crowd);
+        for (int i = 0; i < c.crowd; ++i)
+            game->TeammateList[size_t(i)]->GetTransform().SetLocalPosition(
+                {0.37f * float(i * 7 % 5 - 2), 0, 0.29f * float(i * 3 % 7 - 3)});
+        std::vector<std::string> dying;
+        for (int i = 0; i < c.crowd; ++i)
+            if (dies(c, i)) dying.push_back("S" + std::to_string(i));
+        for (const std::string& name : dying) Kill(*game, name);
+        if (oneByOne) formation->StopAllRoutines();
+        Frames(105);  // the countdown ends after 2 s
+        if (oneByOne)
+            for (size_t i = 0; i < dying.size(); ++i) formation->ReseatOnce();
+        Seating seating;
+        for (const Ref<GameObject>& s : game->TeammateList)
+            seating.slotOf[s->Name()] = s->GetTransform().Parent()->GetGameObject().Name();
+        for (const Ref<GameObject>& slot : formation->ObjList)
+            seating.slots.push_back(slot->GetTransform().LocalPosition());
+        return seating;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.crowd) + " stickmen, " + c.dying + " dying");
+        Seating reference = play(c, true);
+        Seating played = play(c, false);
+        EXPECT_EQ(SeatingFault(), "");
+        ASSERT_EQ(played.slotOf.size(), reference.slotOf.size());
+        EXPECT_TRUE(played == reference);
+        for (const auto& [name, slot] : reference.slotOf) EXPECT_EQ(played.slotOf[name], slot) << name;
     }
 }
 

@@ -43,6 +43,33 @@ TEST(Rigidbody, FallsOntoAStaticBoxAndRestsThere) {
     EXPECT_LT(hit.relativeVelocity.y, -1.0f) << "it was falling when it hit";
 }
 
+TEST(Rigidbody, RestsOnAPackedKinematicCrowdPairedOnlyWithWhatItTouches) {
+    Engine engine;
+    // Ten by ten kinematic boxes, each overlapping its neighbours, walking on as a crowd does.
+    std::vector<Transform*> crowd;
+    for (int x = 0; x < 10; ++x)
+        for (int z = 0; z < 10; ++z) {
+            GameObject& stand = engine.GetScene().CreateObject("Stand");
+            stand.AddComponent<BoxCollider>().size = {1.2f, 1, 1.2f};
+            stand.AddComponent<Rigidbody>().isKinematic = true;
+            stand.GetTransform().SetPosition({float(x) - 4.5f, -0.5f, float(z) - 4.5f});
+            crowd.push_back(&stand.GetTransform());
+        }
+    GameObject& crate = engine.GetScene().CreateObject("Crate");
+    crate.AddComponent<BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+    crate.AddComponent<Rigidbody>();
+    crate.GetTransform().SetPosition({0.5f, 2, 0.5f});
+    for (int step = 0; step < 150; ++step) {
+        for (Transform* stand : crowd) stand->SetPosition(stand->Position() + Vector3{0, 0, 0.002f});
+        Step(engine, 1);
+    }
+    EXPECT_NEAR(crate.GetTransform().Position().y, 0.25f, 0.03f) << "resting on the crowd's top";
+    const PhysicsWorld::StepStats& last = PhysicsWorld::Current()->LastStep();
+    EXPECT_GT(last.mirrors, 0u) << "the boxes near the crate stand in for it";
+    EXPECT_GT(last.pairs, 0u);
+    EXPECT_LE(last.pairs, last.mirrors) << "pairs only with the crate, none among the stand-ins";
+}
+
 TEST(Rigidbody, ExplosionPushesAwayAndFallsOffWithDistance) {
     Engine engine;
     Rigidbody& near = Ball(engine, "Near", {1, 0, 0});

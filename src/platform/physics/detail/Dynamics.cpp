@@ -80,6 +80,21 @@ bool Meets(const btBroadphaseProxy* proxy, uint32_t group, uint32_t mask) {
            (group & uint32_t(proxy->m_collisionFilterMask));
 }
 
+// Bullet pairs every two objects whose boxes overlap and runs the narrow phase on each
+// pair, even when neither moves by itself; a pair of mirrors (a packed crowd stands in
+// hundreds) gets no response anyway, so it is never made.
+struct MovingPairsOnly : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        auto* first = static_cast<const btCollisionObject*>(a->m_clientObject);
+        auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
+        return !(first && second && first->isStaticOrKinematicObject() &&
+                 second->isStaticOrKinematicObject());
+    }
+};
+
 }  // namespace
 
 struct Dynamics::World {
@@ -88,6 +103,8 @@ struct Dynamics::World {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    MovingPairsOnly pairFilter;
+    World() { world.getPairCache()->setOverlapFilterCallback(&pairFilter); }
 };
 
 struct Dynamics::Body {
@@ -306,6 +323,10 @@ void Dynamics::Read(int id, Vector3& position, Quaternion& rotation, Vector3& li
     rotation = Ours(rb.getWorldTransform().getRotation());
     linear = Ours(rb.getLinearVelocity());
     angular = Ours(rb.getAngularVelocity());
+}
+
+size_t Dynamics::PairCount() const {
+    return size_t(_world->world.getPairCache()->getNumOverlappingPairs());
 }
 
 int Dynamics::PlaceMirror(int existing, const MirrorSpec& spec) {

@@ -82,6 +82,7 @@ public:
     int PlaceMirror(int existing, const MirrorSpec& spec);
     void RemoveMirror(int id);
     size_t MirrorsInWorld() const { return _mirrorsInWorld; }
+    size_t PairCount() const;
 
     // Runs one step: mirrors nobody placed for it leave the world first. Afterwards
     // long-unused mirrors are freed, and the collider slots they stood for are appended
