@@ -9,10 +9,14 @@ public:
 
     static constexpr float ShowSeconds = 2;
 
+    void Start() override;
     void Update() override;
+    void ReferenceFrameUpdate() override;
     void Describe(FieldVisitor& v) override;
 
 private:
-    double _frames = 0;  // 60 Hz frames of game time shown so far
+    void SwitchWhenDue();
+
+    double _shownFrom = 0;  // game time the scene's first frame began at
     bool _switching = false;
 };

@@ -5,6 +5,7 @@
 
 #include "crowd/PlayerPos.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 
 REGISTER_COMPONENT(AboutMove);
@@ -20,30 +21,54 @@ float AngleBetween(Vector2 a, Vector2 b) {
     return std::acos(dot) * DegreesPerRadian;
 }
 
+// The 60 Hz frame whose input is being handled: a replayed one (Engine) or the last one
+// the frame ended.
+long long InputReferenceFrame() {
+    const Clock* clock = Clock::Current();
+    return clock ? FrameRate::ReferenceFramesEnded(clock->GameTime()) : 0;
+}
+
+bool Replaying() {
+    const Clock* clock = Clock::Current();
+    return clock && clock->InReferenceFrame();
+}
+
 }  // namespace
 
 // The speed was balanced on the pixels of one 60 Hz frame, so a movement counts per 60 Hz
 // frame it took: the frames since the finger last moved, at least this one and at most
 // one 60 Hz frame (a finger at rest set off within the last one). A finger at 240 Hz moves
 // a quarter as far each frame, and a touch screen that samples at 60 Hz under a 240 Hz
-// display moves it every fourth frame; both steer as fast as at 60 Hz.
+// display moves it every fourth frame; both steer as fast as at 60 Hz. A frame longer than
+// a 60 Hz frame may hand part of its input over in the 60 Hz frames it replays between its
+// steps: each part counts the 60 Hz frames it took.
 float AboutMove::ReferenceFramesTaken() {
     long long now = Time::FrameCount();
     float frame = FrameRate::ReferenceFrames(Time::UnscaledDeltaTime());
+    bool splitFrame = Replaying() || (_lastMoveReplayed && _lastMoveFrame == now);
+    long long lastAt = _lastMoveAt;
     float since = float(now - _lastMoveFrame) * frame;
-    _lastMoveFrame = now;
+    MarkMove();
     if (!(frame > 0)) return 1;
+    if (splitFrame)
+        return std::clamp(float(_lastMoveAt - lastAt), std::min(frame, 1.0f), std::max(frame, 1.0f));
     return std::clamp(since, frame, std::max(frame, 1.0f));
+}
+
+void AboutMove::MarkMove() {
+    _lastMoveFrame = Time::FrameCount();
+    _lastMoveAt = InputReferenceFrame();
+    _lastMoveReplayed = Replaying();
 }
 
 void AboutMove::OnInitializePotentialDrag(PointerEventData& eventData) {
     _pressed = &eventData;
-    _lastMoveFrame = Time::FrameCount();
+    MarkMove();
 }
 
 // Movements short of a drag reach no handler; they are seen here, after the input.
 void AboutMove::Update() {
-    if (_pressed && _pressed->IsPointerMoving()) _lastMoveFrame = Time::FrameCount();
+    if (_pressed && _pressed->IsPointerMoving()) MarkMove();
 }
 
 void AboutMove::OnDrag(PointerEventData& eventData) {
@@ -51,7 +76,8 @@ void AboutMove::OnDrag(PointerEventData& eventData) {
     Vector2 d = eventData.delta;
     float length = std::sqrt(d.x * d.x + d.y * d.y);
     if (length == 0) return;
-    float speed = length * SpeedPerPixel / ReferenceFramesTaken();
+    float taken = ReferenceFramesTaken();
+    float speed = length * SpeedPerPixel / taken;
     time = time_s;
     Vector2 n = d / length;
     float up = AngleBetween(n, {0, 1});

@@ -26,6 +26,8 @@ public:
 
 private:
     float ReferenceFramesTaken();
+    // Notes a movement of the finger now.
+    void MarkMove();
 
     float distence = 0;
     // The event system's one pointer record, which lives as long as the engine and is
@@ -35,4 +37,6 @@ private:
     float time_s = 0.1f;
     PointerEventData* _pressed = nullptr;  // the same record, known from the first press
     long long _lastMoveFrame = -1000000;   // the frame of the finger's last movement
+    long long _lastMoveAt = -1000000;      // the 60 Hz frame its input belonged to
+    bool _lastMoveReplayed = false;        // handed over in a replayed 60 Hz frame (Engine)
 };

@@ -29,6 +29,7 @@ public:
 
     void Describe(FieldVisitor& v) override;
     void Awake() override;
+    void ReferenceFrameUpdate() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -73,6 +74,7 @@ private:
     Vector2 _finger{0, 0};
     float _lane = 0;                         // where it steers to, across the track from its centre
     float _sinceDecision = 0;                // 60 Hz frames since the last decision
+    int _stepTicks = 0;                      // 60 Hz frames decided in this frame's replays
     std::vector<FingerEvent> _fingerEvents;  // decided and not yet given to the input
     std::vector<Played> _played;
     bool _outcomeNoted = false;  // the current run's end screen is in _played

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/time/FrameRate.h"
 
 namespace {
 
@@ -50,11 +51,27 @@ void Clock::BeginFixedStep() {
     }
     _inFixedStep = true;
     _fixedTime += _fixedDeltaTime;
+    long long frame = FrameRate::ReferenceFrameAt(_fixedTime);
+    if (!_inReferenceFrame && frame < FrameRate::ReferenceFramesEnded(_gameTime)) {
+        _stepInEarlierFrame = true;
+        BeginReferenceFrame(double(frame) * double(FrameRate::ReferenceFrame));
+    }
 }
 
 void Clock::EndFixedStep() {
     if (!_inFixedStep) Log::Error("Clock::EndFixedStep was called without BeginFixedStep");
     _inFixedStep = false;
+    if (_stepInEarlierFrame) EndReferenceFrame();
+    _stepInEarlierFrame = false;
+}
+
+void Clock::BeginReferenceFrame(double time) {
+    _inReferenceFrame = true;
+    _referenceFrameTime = time;
+}
+
+void Clock::EndReferenceFrame() {
+    _inReferenceFrame = false;
 }
 
 void Clock::SetFixedDeltaTime(float seconds) {

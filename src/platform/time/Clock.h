@@ -27,11 +27,21 @@ public:
     // Takes effect from the next frame; negative counts as 0.
     void SetTimeScale(float scale);
 
-    double GameTime() const { return _gameTime; }  // sum of scaled frame times
+    // Sum of scaled frame times. Within a 60 Hz frame that a longer frame replays between
+    // its steps (Engine), and within a step of a 60 Hz frame before the frame's last, the
+    // end of that 60 Hz frame, as a 60 Hz game read it there: a delayed call or a wait
+    // begun there keeps its 60 Hz time.
+    double GameTime() const { return _inReferenceFrame ? _referenceFrameTime : _gameTime; }
     double UnscaledTime() const { return _unscaledTime; }
     double FixedTime() const { return _fixedTime; }
     long long FrameCount() const { return _frameCount; }  // frames begun
     bool InFixedStep() const { return _inFixedStep; }
+
+    // Brackets one 60 Hz frame replayed between the fixed steps of a longer frame: game
+    // time reads `time`, the end of that 60 Hz frame, until the end.
+    void BeginReferenceFrame(double time);
+    void EndReferenceFrame();
+    bool InReferenceFrame() const { return _inReferenceFrame; }
 
     // The engine sets its clock here; the Time facade and anything without a clock of its
     // own read it.
@@ -44,9 +54,12 @@ private:
     float _fixedDeltaTime = DefaultFixedDeltaTime;
     float _timeScale = 1;
     double _gameTime = 0;
+    double _referenceFrameTime = 0;
     double _unscaledTime = 0;
     double _fixedTime = 0;
     double _accumulator = 0;  // scaled time not yet spent on fixed steps
     long long _frameCount = 0;
     bool _inFixedStep = false;
+    bool _inReferenceFrame = false;
+    bool _stepInEarlierFrame = false;  // the step brackets its 60 Hz frame itself
 };
