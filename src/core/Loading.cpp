@@ -7,7 +7,7 @@
 REGISTER_COMPONENT(Loading);
 
 void Loading::Start() {
-    _shownFrom = Clock::Current()->GameTime() - double(Time::DeltaTime());
+    _firstFrame = FrameRate::ReferenceFrameAt(Clock::Current()->GameTime());
 }
 
 void Loading::Update() {
@@ -25,8 +25,7 @@ void Loading::ReferenceFrameUpdate() {
 // end of the first 60 Hz frame past the two seconds (the 121st), so the game scene, and
 // every level's clock, starts at the same moment at any frame rate.
 void Loading::SwitchWhenDue() {
-    long long frames = FrameRate::ReferenceFramesEnded(Clock::Current()->GameTime()) -
-                       FrameRate::ReferenceFramesEnded(_shownFrom);
+    long long frames = FrameRate::ReferenceFramesEnded(Clock::Current()->GameTime()) - (_firstFrame - 1);
     if (frames <= (long long)(ShowSeconds * FrameRate::ReferenceHz) || _switching) return;
     // Asked once: the load happens at the end of the frame and takes this object with it.
     _switching = true;

@@ -17,6 +17,6 @@ public:
 private:
     void SwitchWhenDue();
 
-    double _shownFrom = 0;  // game time the scene's first frame began at
+    long long _firstFrame = 0;  // the 60 Hz frame the scene was first shown in
     bool _switching = false;
 };

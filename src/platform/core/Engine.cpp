@@ -50,7 +50,10 @@ void Engine::RunSystems(void (EngineSystem::*hook)()) {
 void Engine::Frame(float dt) {
     _inFrame = true;
     int fixedSteps = _clock.BeginFrame(dt);
+    // Behaviours start in the frame's first 60 Hz frame, as they did at 60 Hz.
+    bool early = _clock.BeginEarlierFrame(_referenceFramesRun + 1);
     _scene->RunStarts();
+    if (early) _clock.EndEarlierFrame();
     for (int i = 0; i < fixedSteps; ++i) {
         RunReferenceFramesBefore(_clock.FixedTime() + double(_clock.FixedDeltaTime()));
         _clock.BeginFixedStep();
