@@ -9,7 +9,6 @@ public:
 
     static constexpr float ShowSeconds = 2;
 
-    void Start() override;
     void Update() override;
     void ReferenceFrameUpdate() override;
     void Describe(FieldVisitor& v) override;
@@ -17,6 +16,6 @@ public:
 private:
     void SwitchWhenDue();
 
-    long long _firstFrame = 0;  // the 60 Hz frame the scene was first shown in
+    double _frames = 0;  // 60 Hz frames of game time shown so far
     bool _switching = false;
 };

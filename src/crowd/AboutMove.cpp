@@ -5,7 +5,6 @@
 
 #include "crowd/PlayerPos.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 
 REGISTER_COMPONENT(AboutMove);
@@ -21,54 +20,32 @@ float AngleBetween(Vector2 a, Vector2 b) {
     return std::acos(dot) * DegreesPerRadian;
 }
 
-// The 60 Hz frame whose input is being handled: a replayed one (Engine) or the last one
-// the frame ended.
-long long InputReferenceFrame() {
-    const Clock* clock = Clock::Current();
-    return clock ? FrameRate::ReferenceFramesEnded(clock->GameTime()) : 0;
-}
-
-bool Replaying() {
-    const Clock* clock = Clock::Current();
-    return clock && clock->InReferenceFrame();
-}
-
 }  // namespace
 
 // The speed was balanced on the pixels of one 60 Hz frame, so a movement counts per 60 Hz
-// frame it took: the frames since the finger last moved, at least this one and at most
-// one 60 Hz frame (a finger at rest set off within the last one). A finger at 240 Hz moves
-// a quarter as far each frame, and a touch screen that samples at 60 Hz under a 240 Hz
-// display moves it every fourth frame; both steer as fast as at 60 Hz. A frame longer than
-// a 60 Hz frame may hand part of its input over in the 60 Hz frames it replays between its
-// steps: each part counts the 60 Hz frames it took.
-float AboutMove::ReferenceFramesTaken() {
-    long long now = Time::FrameCount();
+// frame it took: the game time between the feeds of the finger's last two movements, at
+// least a frame's (or a 60 Hz frame's, for a longer frame, whose replays may hand over two
+// movements) and at most one 60 Hz frame (a finger at rest set off within the last one),
+// or the frame. A finger at 240 Hz moves a quarter as far each frame, and a touch screen
+// that samples at 60 Hz under a 240 Hz display moves it every fourth frame; both steer as
+// fast as at 60 Hz.
+float AboutMove::ReferenceFramesTaken(const PointerEventData& eventData) {
     float frame = FrameRate::ReferenceFrames(Time::UnscaledDeltaTime());
-    bool splitFrame = Replaying() || (_lastMoveReplayed && _lastMoveFrame == now);
-    long long lastAt = _lastMoveAt;
-    float since = float(now - _lastMoveFrame) * frame;
-    MarkMove();
+    // Frame times add up a hair off their sums: kept to a ten-thousandth of a 60 Hz frame.
+    double since = std::round((eventData.fedAt - _lastMoveAt) * double(FrameRate::ReferenceHz) * 1e4) / 1e4;
+    _lastMoveAt = eventData.fedAt;
     if (!(frame > 0)) return 1;
-    if (splitFrame)
-        return std::clamp(float(_lastMoveAt - lastAt), std::min(frame, 1.0f), std::max(frame, 1.0f));
-    return std::clamp(since, frame, std::max(frame, 1.0f));
-}
-
-void AboutMove::MarkMove() {
-    _lastMoveFrame = Time::FrameCount();
-    _lastMoveAt = InputReferenceFrame();
-    _lastMoveReplayed = Replaying();
+    return std::clamp(float(since), std::min(frame, 1.0f), std::max(frame, 1.0f));
 }
 
 void AboutMove::OnInitializePotentialDrag(PointerEventData& eventData) {
     _pressed = &eventData;
-    MarkMove();
+    _lastMoveAt = eventData.fedAt;
 }
 
 // Movements short of a drag reach no handler; they are seen here, after the input.
 void AboutMove::Update() {
-    if (_pressed && _pressed->IsPointerMoving()) MarkMove();
+    if (_pressed && _pressed->IsPointerMoving()) _lastMoveAt = _pressed->fedAt;
 }
 
 void AboutMove::OnDrag(PointerEventData& eventData) {
@@ -76,7 +53,7 @@ void AboutMove::OnDrag(PointerEventData& eventData) {
     Vector2 d = eventData.delta;
     float length = std::sqrt(d.x * d.x + d.y * d.y);
     if (length == 0) return;
-    float taken = ReferenceFramesTaken();
+    float taken = ReferenceFramesTaken(eventData);
     float speed = length * SpeedPerPixel / taken;
     time = time_s;
     Vector2 n = d / length;

@@ -50,12 +50,14 @@ void Engine::RunSystems(void (EngineSystem::*hook)()) {
 void Engine::Frame(float dt) {
     _inFrame = true;
     int fixedSteps = _clock.BeginFrame(dt);
+    _replaysThisFrame = 0;
     // Behaviours start in the frame's first 60 Hz frame, as they did at 60 Hz.
     bool early = _clock.BeginEarlierFrame(_referenceFramesRun + 1);
     _scene->RunStarts();
     if (early) _clock.EndEarlierFrame();
     for (int i = 0; i < fixedSteps; ++i) {
-        RunReferenceFramesBefore(_clock.FixedTime() + double(_clock.FixedDeltaTime()));
+        RunReferenceFramesThrough(FrameRate::ReferenceFrameAt(_clock.FixedTime() + _clock.FixedDeltaTime()) -
+                                  1);
         _clock.BeginFixedStep();
         RunSystems(&EngineSystem::BeforeFixedUpdate);
         _scene->RunFixedUpdate();
@@ -63,7 +65,7 @@ void Engine::Frame(float dt) {
         _clock.EndFixedStep();
         _routines.TickAfterFixedStep(_clock);
     }
-    RunReferenceFramesBefore(_clock.GameTime());
+    RunReferenceFramesThrough(FrameRate::ReferenceFramesEnded(_clock.GameTime()) - 1);
     RunSystems(&EngineSystem::BeforeUpdate);
     _scene->RunUpdate();
     _routines.Tick(_clock);
@@ -88,12 +90,15 @@ void Engine::Frame(float dt) {
 // and runs its steps together, so before a step it replays what reaches the step from the
 // 60 Hz frames that ended before it: the input due there, ReferenceFrameUpdate, routines
 // waiting on game time and delayed calls, at that frame's end time, and a scene load asked
-// for there. The 60 Hz frames after the last step but the frame's own last are replayed
-// before its input phase. At 60 Hz or faster no 60 Hz frame ends between a frame's start
+// for there. The 60 Hz frames after the last step but the last one the frame ends are
+// replayed before its input phase. At 60 Hz or faster no 60 Hz frame ends between a frame's start
 // and its steps, and nothing runs here.
-void Engine::RunReferenceFramesBefore(double stepTime) {
-    long long before = FrameRate::ReferenceFrameAt(stepTime) - 1;
-    while (_referenceFramesRun < before) RunReferenceFrame(++_referenceFramesRun);
+void Engine::RunReferenceFramesThrough(long long last) {
+    // A frame holds at most 0.2 s, twelve 60 Hz frames at the normal time scale; at a
+    // larger one the older frames are dropped, as steps beyond the bound are.
+    long long budget = MaxReplaysPerFrame - _replaysThisFrame;
+    if (last - _referenceFramesRun > budget) _referenceFramesRun = last - budget;
+    for (; _referenceFramesRun < last; ++_replaysThisFrame) RunReferenceFrame(++_referenceFramesRun);
 }
 
 void Engine::RunReferenceFrame(long long frame) {

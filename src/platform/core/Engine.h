@@ -66,7 +66,7 @@ public:
 
 private:
     void RunSystems(void (EngineSystem::*hook)());
-    void RunReferenceFramesBefore(double stepTime);
+    void RunReferenceFramesThrough(long long last);
     void RunReferenceFrame(long long frame);
 
     ObjectTable _objects;
@@ -80,6 +80,8 @@ private:
     std::string _pendingScene;
     std::string _failedScene;
     bool _inFrame = false;
+    static constexpr long long MaxReplaysPerFrame = 12;
+    long long _replaysThisFrame = 0;
     long long _referenceFramesRun = 0;  // 60 Hz frames of game time this engine has played
     Engine* _previous = nullptr;
     static inline Engine* _current = nullptr;

@@ -60,6 +60,7 @@ void EventSystem::StepThrough(const std::vector<InputState::PointerEvent>& event
     Vector2 at = _pointer.position;
     for (const InputState::PointerEvent& event : events) {
         at = event.position;
+        _pointer.fedAt = event.fedAt;
         if (event.kind == InputState::PointerEvent::Kind::Down && !_pressed)
             Step(at, true, false);
         else if (event.kind == InputState::PointerEvent::Kind::Up && _pressed)

@@ -17,8 +17,13 @@ long long InputState::DueFrame() {
     return clock ? FrameRate::ReferenceFramesEnded(clock->GameTime()) + 1 : 0;
 }
 
+double InputState::Now() {
+    const Clock* clock = Clock::Current();
+    return clock ? clock->GameTime() : 0;
+}
+
 void InputState::FeedPointer(PointerEvent::Kind kind, Vector2 screen) {
-    _queue.push_back({{kind, screen}, DueFrame()});
+    _queue.push_back({{kind, screen, Now()}, DueFrame()});
 }
 
 void InputState::KeyDown(std::string_view name) {

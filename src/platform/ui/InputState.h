@@ -25,6 +25,7 @@ public:
         enum class Kind { Down, Move, Up };
         Kind kind;
         Vector2 position;
+        double fedAt = 0;  // game time
     };
 
     void PointerDown(Vector2 screen) { FeedPointer(PointerEvent::Kind::Down, screen); }
@@ -68,6 +69,7 @@ private:
     };
     static std::string Normalize(std::string_view name);
     static long long DueFrame();
+    static double Now();
     void FeedPointer(PointerEvent::Kind kind, Vector2 screen);
     // Applies what is due by `referenceFrame`; the first time in `frame` it first clears
     // the last frame's downs and ups.
