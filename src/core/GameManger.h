@@ -62,6 +62,8 @@ public:
     void Describe(FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
+    // The chase list and the fail check reach the steps on their 60 Hz frames too.
+    void ReferenceFrameUpdate() override { Update(); }
     void Update() override;
     void OnDestroy() override;
 

@@ -5,6 +5,7 @@
 #include "ads/PlanManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/Clock.h"
 #include "platform/time/RoutineWaits.h"
 #include "platform/time/Time.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 // Summed frame times land a hair short of a whole tick; this much of one still counts.
 constexpr double TickTolerance = 1e-4;
+// Seconds past the last tick's time that are only rounding.
+constexpr double LateTolerance = 1e-4;
 
 }  // namespace
 
@@ -25,13 +28,14 @@ void LoadPanel::OnEnable() {
 Routine LoadPanel::Countdown() {
     ShowProgress(0);
     // The screen was timed at 60 Hz, where each tick's wait took whole frames (0.02 s took
-    // two). Ticks keep those lengths on a schedule of game time, several in one frame if
-    // need be, so the run starts as late at every frame rate.
+    // two). Ticks keep those lengths on a schedule of game time from the showing, several
+    // in one frame if need be, so the run starts as late at every frame rate.
     const double tick = FrameRate::ReferenceWait(Timenum);
+    const double from = Clock::Current()->GameTime();
     double shown = 0;
     for (int i = 0; i < Ticks;) {
         co_await NextFrame();
-        shown += Time::DeltaTime();
+        shown = Clock::Current()->GameTime() - from;
         int due = std::min(Ticks, int(shown / tick + TickTolerance));
         if (due == i) continue;
         i = due;
@@ -39,7 +43,10 @@ Routine LoadPanel::Countdown() {
     }
     if (Timenum == FirstTick) AskForStartVideo();
     Timenum = LaterTick;
-    co_await WaitForSeconds(HideDelay);
+    // A frame longer than a 60 Hz frame may see the last tick after its time; the hide
+    // keeps its time from the tick.
+    double late = shown - Ticks * tick;
+    co_await WaitForSeconds(HideDelay - float(late > LateTolerance ? late : 0));
     GetGameObject().SetActive(false);
 }
 

@@ -10,9 +10,12 @@ public:
     static constexpr float ShowSeconds = 2;
 
     void Update() override;
+    void ReferenceFrameUpdate() override;
     void Describe(FieldVisitor& v) override;
 
 private:
+    void SwitchWhenDue();
+
     double _frames = 0;  // 60 Hz frames of game time shown so far
     bool _switching = false;
 };

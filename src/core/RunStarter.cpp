@@ -28,6 +28,12 @@ bool RunStarter::StartRun() {
     return true;
 }
 
+// A frame longer than a 60 Hz frame hands the key over on its 60 Hz frame, between its
+// steps, and the run starts there, so the next step moves the leader as at 60 Hz.
+void RunStarter::ReferenceFrameUpdate() {
+    Update();
+}
+
 void RunStarter::Update() {
     if (startKey.empty() || !Input::GetKeyDown(startKey)) return;
     // The key stands for the home screen's start button, so it works only where that

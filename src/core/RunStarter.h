@@ -25,5 +25,6 @@ public:
     static bool CanStart();
 
     void Describe(FieldVisitor& v) override { v("startKey", startKey); }
+    void ReferenceFrameUpdate() override;
     void Update() override;
 };

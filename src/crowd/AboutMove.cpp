@@ -23,27 +23,29 @@ float AngleBetween(Vector2 a, Vector2 b) {
 }  // namespace
 
 // The speed was balanced on the pixels of one 60 Hz frame, so a movement counts per 60 Hz
-// frame it took: the frames since the finger last moved, at least this one and at most
-// one 60 Hz frame (a finger at rest set off within the last one). A finger at 240 Hz moves
-// a quarter as far each frame, and a touch screen that samples at 60 Hz under a 240 Hz
-// display moves it every fourth frame; both steer as fast as at 60 Hz.
-float AboutMove::ReferenceFramesTaken() {
-    long long now = Time::FrameCount();
+// frame it took: the game time between the feeds of the finger's last two movements, at
+// least a frame's (or a 60 Hz frame's, for a longer frame, whose replays may hand over two
+// movements) and at most one 60 Hz frame (a finger at rest set off within the last one),
+// or the frame. A finger at 240 Hz moves a quarter as far each frame, and a touch screen
+// that samples at 60 Hz under a 240 Hz display moves it every fourth frame; both steer as
+// fast as at 60 Hz.
+float AboutMove::ReferenceFramesTaken(const PointerEventData& eventData) {
     float frame = FrameRate::ReferenceFrames(Time::UnscaledDeltaTime());
-    float since = float(now - _lastMoveFrame) * frame;
-    _lastMoveFrame = now;
+    // Frame times add up a hair off their sums: kept to a ten-thousandth of a 60 Hz frame.
+    double since = std::round((eventData.fedAt - _lastMoveAt) * double(FrameRate::ReferenceHz) * 1e4) / 1e4;
+    _lastMoveAt = eventData.fedAt;
     if (!(frame > 0)) return 1;
-    return std::clamp(since, frame, std::max(frame, 1.0f));
+    return std::clamp(float(since), std::min(frame, 1.0f), std::max(frame, 1.0f));
 }
 
 void AboutMove::OnInitializePotentialDrag(PointerEventData& eventData) {
     _pressed = &eventData;
-    _lastMoveFrame = Time::FrameCount();
+    _lastMoveAt = eventData.fedAt;
 }
 
 // Movements short of a drag reach no handler; they are seen here, after the input.
 void AboutMove::Update() {
-    if (_pressed && _pressed->IsPointerMoving()) _lastMoveFrame = Time::FrameCount();
+    if (_pressed && _pressed->IsPointerMoving()) _lastMoveAt = _pressed->fedAt;
 }
 
 void AboutMove::OnDrag(PointerEventData& eventData) {
@@ -51,7 +53,8 @@ void AboutMove::OnDrag(PointerEventData& eventData) {
     Vector2 d = eventData.delta;
     float length = std::sqrt(d.x * d.x + d.y * d.y);
     if (length == 0) return;
-    float speed = length * SpeedPerPixel / ReferenceFramesTaken();
+    float taken = ReferenceFramesTaken(eventData);
+    float speed = length * SpeedPerPixel / taken;
     time = time_s;
     Vector2 n = d / length;
     float up = AngleBetween(n, {0, 1});

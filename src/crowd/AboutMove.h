@@ -25,7 +25,7 @@ public:
     void FixedUpdate() override;
 
 private:
-    float ReferenceFramesTaken();
+    float ReferenceFramesTaken(const PointerEventData& eventData);
 
     float distence = 0;
     // The event system's one pointer record, which lives as long as the engine and is
@@ -34,5 +34,5 @@ private:
     float time = 0.1f;
     float time_s = 0.1f;
     PointerEventData* _pressed = nullptr;  // the same record, known from the first press
-    long long _lastMoveFrame = -1000000;   // the frame of the finger's last movement
+    double _lastMoveAt = -1000000;         // game time the finger's last movement was fed at
 };

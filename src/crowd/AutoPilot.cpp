@@ -116,9 +116,23 @@ void AutoPilot::Update() {
     if (_sinceDecision + TickTolerance >= 1) {
         int ticks = int(_sinceDecision + TickTolerance);
         _sinceDecision = std::max(0.0f, _sinceDecision - float(ticks));
-        Decide(ticks);
+        if (ticks > _stepTicks) Decide(ticks - _stepTicks);
     }
+    _stepTicks = 0;
     if (_sinceDecision + frames + TickTolerance >= 1) MoveFinger();
+}
+
+// A frame longer than a 60 Hz frame replays the 60 Hz frames that end before its fixed
+// steps (Engine): each is decided there, from the game as it stood after it, and the
+// finger's events go to the input at once, so they reach the next steps as at 60 Hz rather
+// than a frame late. The frame's last 60 Hz frame is left to Update.
+void AutoPilot::ReferenceFrameUpdate() {
+    if (!Wanted()) return;
+    float frames = FrameRate::ReferenceFrames(Time::UnscaledDeltaTime());
+    if (int(_sinceDecision + frames + TickTolerance) - 1 - _stepTicks <= 0) return;
+    ++_stepTicks;
+    Decide(1);
+    MoveFinger();
 }
 
 void AutoPilot::Decide(int ticks) {

@@ -30,6 +30,7 @@ public:
 
     void Describe(FieldVisitor& v) override;
     void Awake() override;
+    void ReferenceFrameUpdate() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -75,6 +76,7 @@ private:
     float _lane = 0;                         // where it steers to, across the track from its centre
     TrackAhead _track;                       // the track as the last decision read it
     float _sinceDecision = 0;                // 60 Hz frames since the last decision
+    int _stepTicks = 0;                      // 60 Hz frames decided in this frame's replays
     std::vector<FingerEvent> _fingerEvents;  // decided and not yet given to the input
     std::vector<Played> _played;
     bool _outcomeNoted = false;  // the current run's end screen is in _played

@@ -21,8 +21,8 @@ void ObstacleIronBall::Start() {
     }
 }
 
-void ObstacleIronBall::Update() {
+void ObstacleIronBall::Move(float dt) {
     Transform& self = GetTransform();
-    self.SetPosition(self.Position() + self.Forward() * (Speed * Time::DeltaTime()));
-    if (Transform* ball = angleObj.Get()) ball->Rotate({1, 0, 0}, SpinSpeed * Time::DeltaTime(), Space::Self);
+    self.SetPosition(self.Position() + self.Forward() * (Speed * dt));
+    if (Transform* ball = angleObj.Get()) ball->Rotate({1, 0, 0}, SpinSpeed * dt, Space::Self);
 }

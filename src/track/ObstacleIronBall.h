@@ -2,6 +2,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/time/Time.h"
 
 // An iron ball that rolls straight on at Speed along the world heading `angle`, its ball
 // spinning 300 degrees a second. On starting it tells the level controller that a ball
@@ -20,5 +21,11 @@ public:
 
     void Describe(FieldVisitor& v) override;
     void Start() override;
-    void Update() override;
+    // Moves on the 60 Hz frames a longer frame replays between its steps too (Engine), so
+    // the steps meet it where a 60 Hz game's steps did.
+    void ReferenceFrameUpdate() override { Move(Time::DeltaTime()); }
+    void Update() override { Move(Time::UnreplayedDeltaTime()); }
+
+private:
+    void Move(float dt);
 };

@@ -11,10 +11,10 @@ void ObstacleMallet::Describe(FieldVisitor& v) {
     v("obj", obj);
 }
 
-void ObstacleMallet::Update() {
+void ObstacleMallet::Move(float dt) {
     Transform* part = obj.Get();
     if (!part) return;
-    float step = Speed * Time::DeltaTime();
+    float step = Speed * dt;
     if (Type == 1 || Type == 3)
         part->Rotate(GetTransform().Up(), step, Space::World);
     else if (Type == 2)

@@ -33,8 +33,8 @@ void ObstacleMillstone::TravelTo(Transform& point) {
     _travel = Tween::LocalMove(*stone, point.LocalPosition(), TimeMove).SetOnReferenceFrames();
 }
 
-void ObstacleMillstone::Update() {
-    if (Transform* wheel = angleObj.Get()) wheel->Rotate({0, 1, 0}, Speed * Time::DeltaTime(), Space::Self);
+void ObstacleMillstone::Move(float dt) {
+    if (Transform* wheel = angleObj.Get()) wheel->Rotate({0, 1, 0}, Speed * dt, Space::Self);
     if (Type == 1) return;
     Transform* stone = MoveObj.Get();
     Transform* first = Point(0);

@@ -4,6 +4,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 
 // A millstone: `angleObj` spins about its own y axis at Speed degrees a second, and,
@@ -25,9 +26,13 @@ public:
 
     void Describe(FieldVisitor& v) override;
     void Start() override;
-    void Update() override;
+    // Moves on the 60 Hz frames a longer frame replays between its steps too (Engine), so
+    // the steps meet it where a 60 Hz game's steps did.
+    void ReferenceFrameUpdate() override { Move(Time::DeltaTime()); }
+    void Update() override { Move(Time::UnreplayedDeltaTime()); }
 
 private:
+    void Move(float dt);
     Transform* Point(size_t index) const;
     void TravelTo(Transform& point);
 

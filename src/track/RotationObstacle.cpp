@@ -11,9 +11,9 @@ void RotationObstacle::Describe(FieldVisitor& v) {
     v("Column_2", Column_2);
 }
 
-void RotationObstacle::Update() {
+void RotationObstacle::Move(float dt) {
     Vector3 centre = GetTransform().Position();
-    float step = Speed * Time::DeltaTime();
+    float step = Speed * dt;
     for (const Ref<Transform>& column : {Column_1, Column_2})
         if (Transform* part = column.Get()) part->RotateAround(centre, Vec3::Up(), step);
 }

@@ -22,6 +22,11 @@ public:
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    // For what must reach the fixed steps on its 60 Hz frame (the start of a run, a
+    // finger's decision): a frame longer than a 60 Hz frame calls it for each 60 Hz frame it
+    // spans that ends before one of its steps, there, as a 60 Hz game's Update ran. Never
+    // called at 60 Hz or faster, where Update is it.
+    virtual void ReferenceFrameUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 

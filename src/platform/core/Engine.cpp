@@ -1,8 +1,13 @@
 #include "platform/core/Engine.h"
 
+#include <algorithm>
+
+#include "platform/time/FrameRate.h"
+
 #include <cstdlib>
 
 #include "platform/log/Log.h"
+#include "platform/time/FrameRate.h"
 
 Engine::Engine(uint64_t seed) : _random(seed), _previous(_current) {
     _current = this;
@@ -45,8 +50,14 @@ void Engine::RunSystems(void (EngineSystem::*hook)()) {
 void Engine::Frame(float dt) {
     _inFrame = true;
     int fixedSteps = _clock.BeginFrame(dt);
+    _replaysThisFrame = 0;
+    // Behaviours start in the frame's first 60 Hz frame, as they did at 60 Hz.
+    bool early = _clock.BeginEarlierFrame(_referenceFramesRun + 1);
     _scene->RunStarts();
+    if (early) _clock.EndEarlierFrame();
     for (int i = 0; i < fixedSteps; ++i) {
+        RunReferenceFramesThrough(FrameRate::ReferenceFrameAt(_clock.FixedTime() + _clock.FixedDeltaTime()) -
+                                  1);
         _clock.BeginFixedStep();
         RunSystems(&EngineSystem::BeforeFixedUpdate);
         _scene->RunFixedUpdate();
@@ -54,6 +65,7 @@ void Engine::Frame(float dt) {
         _clock.EndFixedStep();
         _routines.TickAfterFixedStep(_clock);
     }
+    RunReferenceFramesThrough(FrameRate::ReferenceFramesEnded(_clock.GameTime()) - 1);
     RunSystems(&EngineSystem::BeforeUpdate);
     _scene->RunUpdate();
     _routines.Tick(_clock);
@@ -64,12 +76,48 @@ void Engine::Frame(float dt) {
     _routines.TickEndOfFrame(_clock);
     RunSystems(&EngineSystem::EndOfFrame);
     _scene->ProcessDestroyQueue(_clock.GameTime());
+    _referenceFramesRun = std::max(_referenceFramesRun, FrameRate::ReferenceFramesEnded(_clock.GameTime()));
     _inFrame = false;
     if (!_pendingScene.empty()) {
         std::string name;
         name.swap(_pendingScene);
         LoadSceneNow(name);
     }
+}
+
+// The game was balanced at 60 Hz, where each 60 Hz frame's input, Update, routines and
+// delayed calls ran before the next fixed step. A longer frame spans several 60 Hz frames
+// and runs its steps together, so before a step it replays what reaches the step from the
+// 60 Hz frames that ended before it: the input due there, ReferenceFrameUpdate, routines
+// waiting on game time and delayed calls, at that frame's end time, and a scene load asked
+// for there. The 60 Hz frames after the last step but the last one the frame ends are
+// replayed before its input phase. At 60 Hz or faster no 60 Hz frame ends between a frame's start
+// and its steps, and nothing runs here.
+void Engine::RunReferenceFramesThrough(long long last) {
+    // A frame holds at most 0.2 s, twelve 60 Hz frames at the normal time scale; at a
+    // larger one the older frames are dropped, as steps beyond the bound are.
+    long long budget = MaxReplaysPerFrame - _replaysThisFrame;
+    if (last - _referenceFramesRun > budget) _referenceFramesRun = last - budget;
+    for (; _referenceFramesRun < last; ++_replaysThisFrame) RunReferenceFrame(++_referenceFramesRun);
+}
+
+void Engine::RunReferenceFrame(long long frame) {
+    _clock.BeginReferenceFrame(double(frame) * double(FrameRate::ReferenceFrame));
+    RunSystems(&EngineSystem::BeforeReferenceFrame);
+    _scene->RunReferenceFrameUpdate();
+    _routines.TickGameTimers(_clock);
+    _invokes.Tick(_clock);
+    // A 60 Hz game loaded the scene asked for at the end of this 60 Hz frame, and its next
+    // frame began in the new scene.
+    bool load = !_pendingScene.empty();
+    if (load) {
+        _scene->ProcessDestroyQueue(_clock.GameTime());
+        std::string name;
+        name.swap(_pendingScene);
+        LoadSceneNow(name);
+    }
+    _clock.EndReferenceFrame();
+    if (load) _scene->RunStarts();
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {

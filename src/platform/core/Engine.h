@@ -66,6 +66,8 @@ public:
 
 private:
     void RunSystems(void (EngineSystem::*hook)());
+    void RunReferenceFramesThrough(long long last);
+    void RunReferenceFrame(long long frame);
 
     ObjectTable _objects;
     Clock _clock;
@@ -78,6 +80,9 @@ private:
     std::string _pendingScene;
     std::string _failedScene;
     bool _inFrame = false;
+    static constexpr long long MaxReplaysPerFrame = 12;
+    long long _replaysThisFrame = 0;
+    long long _referenceFramesRun = 0;  // 60 Hz frames of game time this engine has played
     Engine* _previous = nullptr;
     static inline Engine* _current = nullptr;
 };

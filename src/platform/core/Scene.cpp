@@ -352,6 +352,10 @@ void Scene::RunUpdate() {
     RunBehaviours([](Behaviour& b) { b.Update(); });
 }
 
+void Scene::RunReferenceFrameUpdate() {
+    RunBehaviours([](Behaviour& b) { b.ReferenceFrameUpdate(); });
+}
+
 void Scene::RunLateUpdate() {
     RunBehaviours([](Behaviour& b) { b.LateUpdate(); });
 }

@@ -76,6 +76,7 @@ public:
     void RunStarts();
     void RunFixedUpdate();
     void RunUpdate();
+    void RunReferenceFrameUpdate();
     void RunLateUpdate();
     void ProcessDestroyQueue(double gameTime);
 

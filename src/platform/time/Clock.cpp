@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/time/FrameRate.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ int Clock::BeginFrame(float dt) {
     double scaled = double(_unscaledDeltaTime) * double(_timeScale);
     _deltaTime = float(scaled);
     _unscaledTime += _unscaledDeltaTime;
+    _replayedUpTo = _gameTime;
+    _replayed = false;
     _gameTime += scaled;
     ++_frameCount;
 
@@ -50,11 +53,56 @@ void Clock::BeginFixedStep() {
     }
     _inFixedStep = true;
     _fixedTime += _fixedDeltaTime;
+    long long frame = FrameRate::ReferenceFrameAt(_fixedTime);
+    if (!_inReferenceFrame && frame < FrameRate::ReferenceFramesEnded(_gameTime)) {
+        _stepInEarlierFrame = true;
+        _inReferenceFrame = true;
+        _referenceFrameTime = double(frame) * double(FrameRate::ReferenceFrame);
+    }
 }
 
 void Clock::EndFixedStep() {
     if (!_inFixedStep) Log::Error("Clock::EndFixedStep was called without BeginFixedStep");
     _inFixedStep = false;
+    if (_stepInEarlierFrame) _inReferenceFrame = false;
+    _stepInEarlierFrame = false;
+}
+
+long long Clock::ReferenceFrameNow() const {
+    bool step = _inFixedStep && !_inReferenceFrame;
+    return FrameRate::ReferenceFrameAt(step ? _fixedTime : GameTime());
+}
+
+bool Clock::BeginEarlierFrame(long long frame) {
+    if (frame >= FrameRate::ReferenceFramesEnded(GameTime())) return false;
+    _savedInReferenceFrame = _inReferenceFrame;
+    _savedReferenceFrameTime = _referenceFrameTime;
+    _inReferenceFrame = true;
+    _referenceFrameTime = double(frame) * double(FrameRate::ReferenceFrame);
+    return true;
+}
+
+void Clock::EndEarlierFrame() {
+    _inReferenceFrame = _savedInReferenceFrame;
+    _referenceFrameTime = _savedReferenceFrameTime;
+}
+
+float Clock::UnreplayedDeltaTime() const {
+    return _replayed ? float(std::max(0.0, _gameTime - _replayedUpTo)) : _deltaTime;
+}
+
+void Clock::BeginReferenceFrame(double time) {
+    _inReferenceFrame = true;
+    _referenceFrameTime = time;
+    _referenceDeltaTime = float(std::max(0.0, time - _replayedUpTo));
+    _replayedUpTo = std::max(_replayedUpTo, time);
+    _replayed = true;
+    _replaying = true;
+}
+
+void Clock::EndReferenceFrame() {
+    _inReferenceFrame = false;
+    _replaying = false;
 }
 
 void Clock::SetFixedDeltaTime(float seconds) {

@@ -13,6 +13,16 @@ constexpr double FrameTolerance = 1e-4;
 // precision, so game time after k such frames is k of these to the last digit.
 constexpr double ReferenceFrameSeconds = double(FrameRate::ReferenceFrame);
 
+// Far out in game time (a huge time scale) frame numbers stop here rather than overflow;
+// sums and differences of a few of them stay in range.
+constexpr double FarthestFrame = 4.0e18;
+
+long long WholeFrames(double frames) {
+    if (!(frames < FarthestFrame)) return (long long)FarthestFrame;
+    if (!(frames > -FarthestFrame)) return -(long long)FarthestFrame;
+    return (long long)frames;
+}
+
 }  // namespace
 
 float FrameRate::ReferenceFrames(float dt) {
@@ -25,9 +35,9 @@ float FrameRate::ReferenceWait(float seconds) {
 }
 
 long long FrameRate::ReferenceFrameAt(double time) {
-    return (long long)std::ceil(time / ReferenceFrameSeconds - FrameTolerance);
+    return WholeFrames(std::ceil(time / ReferenceFrameSeconds - FrameTolerance));
 }
 
 long long FrameRate::ReferenceFramesEnded(double time) {
-    return (long long)std::floor(time / ReferenceFrameSeconds + FrameTolerance);
+    return WholeFrames(std::floor(time / ReferenceFrameSeconds + FrameTolerance));
 }

@@ -343,6 +343,13 @@ void RoutineRunner::Tick(const Clock& clock) {
     _ticking = false;
 }
 
+void RoutineRunner::TickGameTimers(const Clock& clock) {
+    if (!BeginTick("TickGameTimers")) return;
+    CollectTimers(_gameTimers, clock.GameTime());
+    ResumeDue();
+    _ticking = false;
+}
+
 void RoutineRunner::TickEndOfFrame(const Clock&) {
     if (!BeginTick("TickEndOfFrame")) return;
     CollectList(_endOfFrame);

@@ -46,6 +46,7 @@ public:
     size_t CountFor(const void* owner) const { return _owners.CountFor(owner); }
 
     void Tick(const Clock& clock);                // routine phase: next frame, seconds, conditions
+    void TickGameTimers(const Clock& clock);      // game-time waits only (Engine's 60 Hz replay)
     void TickEndOfFrame(const Clock& clock);      // after rendering
     void TickAfterFixedStep(const Clock& clock);  // after each fixed step
 

@@ -17,6 +17,10 @@ float Time::DeltaTime() {
     return Reading().DeltaTime();
 }
 
+float Time::UnreplayedDeltaTime() {
+    return Reading().UnreplayedDeltaTime();
+}
+
 float Time::UnscaledDeltaTime() {
     return Reading().UnscaledDeltaTime();
 }

@@ -29,6 +29,9 @@
 class Time {
 public:
     static float DeltaTime();
+    // Update's share of the frame for a rule that also moves in ReferenceFrameUpdate: the
+    // frame's time less the 60 Hz frames replayed between its steps (all of it at 60 Hz).
+    static float UnreplayedDeltaTime();
     static float UnscaledDeltaTime();
     static float FixedDeltaTime();
     static float TimeScale();

@@ -63,8 +63,24 @@ void TweenSystem::AfterRoutines() {
 // before it played.
 void TweenSystem::BeforeFixedUpdate() {
     const Clock* clock = Clock::Current();
-    if (!_anyOnReferenceFrames || !clock) return;
-    long long seen = FrameRate::ReferenceFrameAt(clock->FixedTime()) - 1;
+    if (clock) PlayReferenceFramesBefore(FrameRate::ReferenceFrameAt(clock->FixedTime()));
+}
+
+// A 60 Hz frame replayed between the steps of a longer frame (Engine), and the frame's own
+// last one in its input phase, see the frames before them played, as a 60 Hz frame's
+// Update did; at 60 Hz the last frame's tween phase has already played them.
+void TweenSystem::BeforeReferenceFrame() {
+    const Clock* clock = Clock::Current();
+    if (clock) PlayReferenceFramesBefore(FrameRate::ReferenceFramesEnded(clock->GameTime()));
+}
+
+void TweenSystem::BeforeUpdate() {
+    BeforeReferenceFrame();
+}
+
+void TweenSystem::PlayReferenceFramesBefore(long long frame) {
+    if (!_anyOnReferenceFrames) return;
+    long long seen = frame - 1;
     std::vector<uint32_t>& order = _store.Order();
     size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
@@ -79,10 +95,15 @@ void TweenSystem::BeforeFixedUpdate() {
 // Each 60 Hz frame moves it by the headless 60 Hz frame's time, so at 60 Hz it plays
 // exactly as a tween on frame time does.
 void TweenSystem::PlayReferenceFramesUpTo(uint32_t slot, long long framesDue) {
+    Clock* clock = Clock::Current();
     while (_store.Slot(slot).alive && !_store.Slot(slot).paused &&
            _store.Slot(slot).referencePlayed < framesDue) {
-        ++_store.Slot(slot).referencePlayed;
+        long long frame = _store.Slot(slot).referenceStart + ++_store.Slot(slot).referencePlayed;
+        // Played late for an earlier 60 Hz frame, it plays at that frame's time, so what its
+        // callbacks start (a delayed call, the next tween) keeps its 60 Hz time.
+        bool early = clock && clock->BeginEarlierFrame(frame);
         _tweens.Advance(slot, double(FrameRate::ReferenceFrame));
+        if (early) clock->EndEarlierFrame();
     }
     TweenSlot& s = _store.Slot(slot);
     // Frames that pass while paused are not owed afterwards.
@@ -94,8 +115,7 @@ void TweenSystem::PlayOnReferenceFrames(const Tween& tween) {
     const Clock* clock = Clock::Current();
     if (!s || !clock || s->onReferenceFrames) return;
     s->onReferenceFrames = true;
-    s->referenceStart =
-        FrameRate::ReferenceFrameAt(clock->InFixedStep() ? clock->FixedTime() : clock->GameTime());
+    s->referenceStart = clock->ReferenceFrameNow();
     s->referencePlayed = 0;
     _anyOnReferenceFrames = true;
 }

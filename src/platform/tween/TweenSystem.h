@@ -23,6 +23,10 @@ public:
     void AfterRoutines() override;
     // Brings the tweens on 60 Hz frames up to where a 60 Hz game's physics step saw them.
     void BeforeFixedUpdate() override;
+    // ... and where a 60 Hz game's Update saw them, in the 60 Hz frames a longer frame
+    // replays between its steps and in its input phase.
+    void BeforeReferenceFrame() override;
+    void BeforeUpdate() override;
     size_t ActiveCount() const { return _store.LiveCount(); }
 
 private:
@@ -39,6 +43,8 @@ private:
     void Kill(uint32_t slot, bool complete);
     void PlayOnReferenceFrames(const Tween& tween);
     void PlayReferenceFramesUpTo(uint32_t slot, long long framesDue);
+    // Plays every tween on 60 Hz frames up to the 60 Hz frame before `frame`.
+    void PlayReferenceFramesBefore(long long frame);
     void From(const Tween& tween);
     void KillAll(const Object& target, bool complete);
     void KillAll(bool complete);

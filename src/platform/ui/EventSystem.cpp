@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/time/Clock.h"
+#include "platform/time/FrameRate.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
@@ -24,24 +25,48 @@ float UnscaledNow() {
 
 }  // namespace
 
+// A 60 Hz frame replayed between the fixed steps of a longer frame takes the input a 60 Hz
+// game had applied in it, so its handlers (a drag steering the leader) reach the next step
+// as at 60 Hz.
+void EventSystem::BeforeReferenceFrame() {
+    const Clock* clock = Clock::Current();
+    if (!clock) return;
+    long long frame = FrameRate::ReferenceFramesEnded(clock->GameTime());
+    if (!_input.Deliver(frame, clock->FrameCount())) return;
+    RefreshCanvases();
+    if (!_input.Delivered().empty()) StepThrough(_input.Delivered());
+}
+
 void EventSystem::BeforeUpdate() {
+    const Clock* clock = Clock::Current();
+    RefreshCanvases();
+    _input.BeginFrame(clock ? clock->UnscaledDeltaTime() : 0, clock ? clock->FrameCount() : 0);
+    // The frame's last word comes even when nothing new came: a held pointer that did not
+    // move tells its drag 0. A lifted pointer that did not move has nothing to tell anyone.
+    if (_pressed || !_input.Delivered().empty())
+        StepThrough(_input.Delivered());
+    else
+        _pointer.delta = {0, 0};
+}
+
+void EventSystem::RefreshCanvases() {
     CanvasSystem* canvases = Engine::Current().FindSystem<CanvasSystem>();
     if (canvases) canvases->Refresh();
-    _input.BeginFrame(Clock::Current() ? Clock::Current()->UnscaledDeltaTime() : 0);
+}
+
+// Presses and releases one by one, then where the pointer is now and how far it went since
+// the last step.
+void EventSystem::StepThrough(const std::vector<InputState::PointerEvent>& events) {
     Vector2 at = _pointer.position;
-    for (const InputState::PointerEvent& event : _input.FramePointerEvents()) {
+    for (const InputState::PointerEvent& event : events) {
         at = event.position;
+        _pointer.fedAt = event.fedAt;
         if (event.kind == InputState::PointerEvent::Kind::Down && !_pressed)
             Step(at, true, false);
         else if (event.kind == InputState::PointerEvent::Kind::Up && _pressed)
             Step(at, false, true);
     }
-    // The frame's last word: where the pointer is now, and how far it went since the last
-    // step. A lifted pointer that did not move has nothing to tell anyone.
-    if (_pressed || at != _pointer.position || _input.FramePointerEvents().size() > 0)
-        Step(at, false, false);
-    else
-        _pointer.delta = {0, 0};
+    Step(at, false, false);
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) {

@@ -12,7 +12,9 @@
 // raycastTarget and graphics under a canvas group that does not block raycasts are
 // passed over), and the handlers of EventHandlers.h are told, bubbling up to the nearest
 // parent that handles each event. Moves within one frame are taken together, so a drag
-// reports one delta per frame: the finger's movement since the last frame.
+// reports one delta per frame: the finger's movement since the last frame. In a frame
+// longer than a 60 Hz frame the 60 Hz frames replayed between its steps first step through
+// what a 60 Hz game had applied in them (InputState), so there a drag may report twice a frame.
 // Made on first use (the first canvas, or the first read of Input).
 class EventSystem : public EngineSystem {
 public:
@@ -20,6 +22,7 @@ public:
     static constexpr float DefaultDragThreshold = 10;
     float pixelDragThreshold = DefaultDragThreshold;
 
+    void BeforeReferenceFrame() override;
     void BeforeUpdate() override;
 
     InputState& GetInput() { return _input; }
@@ -31,6 +34,8 @@ public:
     GameObject* RaycastTopMost(Vector2 screen);
 
 private:
+    void RefreshCanvases();
+    void StepThrough(const std::vector<InputState::PointerEvent>& events);
     void Step(Vector2 position, bool press, bool release);
     void HandleEnterExit(GameObject* over);
     void ProcessPress();

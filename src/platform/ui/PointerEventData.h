@@ -10,6 +10,7 @@
 struct PointerEventData {
     Vector2 position{0, 0};
     Vector2 delta{0, 0};  // movement since the previous input step
+    double fedAt = 0;     // game time the latest position was fed at (what a rate counts from)
     Vector2 pressPosition{0, 0};
 
     Ref<GameObject> pointerCurrentRaycast;  // the top-most raycast target under the pointer

@@ -47,8 +47,9 @@ TEST_F(Steering, HoldingTheFingerStillStopsTheSlideButKeepsTheSide) {
     PressAndDrag({20, 0}, 1);
     ASSERT_EQ(Leader().Dir, (Vector3{1, 0, 0}));
     ASSERT_FLOAT_EQ(Leader().GetSlideSpeed(), 20 * PerFixtureFrame);
-    // The step right after the move still sees it; from then on each still step counts.
-    Frames(5);
+    // A fixture frame is longer than a 60 Hz frame: the move reaches the step of the frame
+    // that took it, at its 60 Hz time, and from then on each still step counts.
+    Frames(4);
     EXPECT_FLOAT_EQ(Leader().GetSlideSpeed(), 20 * PerFixtureFrame)
         << "four still steps of 0.02 s are not yet 0.1 s";
     Frames(1);

@@ -42,9 +42,7 @@ TEST_P(FrameRateRun, TheBotEndsTheLevelAlikeAtEveryFrameRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FrameRateRun,
-                         // Levels 20 and 43 still end apart at 30 fps (a 30 Hz frame hears
-                         // the bot's finger up to two 60 Hz frames late, and these levels
-                         // magnify it); they join this table when they agree.
                          ::testing::Values(FrameRateCase{5, 71}, FrameRateCase{10, 109},
-                                           FrameRateCase{30, 78}),
+                                           FrameRateCase{20, 76}, FrameRateCase{30, 78},
+                                           FrameRateCase{43, 81}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });

@@ -9,6 +9,7 @@
 #include "game/track/TrackWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/time/FrameRate.h"
 #include "track/AddEnemy.h"
 
 namespace {
@@ -174,8 +175,9 @@ TEST_F(Barriers, VacuumPulsesTwiceAndHidesTheEnemiesWhenTheSecondPassReachesTheF
     float startDistance = Vec3::Distance(barrier.Enemy[0]->Position(), mouth);
     Touch(19);
     // A part every 0.05 s from the contact, the second pass one wait after the last of the
-    // first, its fifth part four waits later; a wait ends on the first frame past it (0.06 s).
-    float wait = std::ceil(0.05f / 0.02f - 1e-4f) * 0.02f;
+    // first, its fifth part four waits later; a wait ends on the first 60 Hz frame past it
+    // (0.05 s), which a 0.02 s frame replays before its step.
+    float wait = FrameRate::ReferenceWait(0.05f);
     float hideAt = wait * float(barrier.VacuumCleaner.size() + 4);
     std::vector<float> peak(barrier.VacuumCleaner.size(), 0);
     float hiddenAt = -1;

@@ -76,8 +76,9 @@ TEST_F(SwingingObstacles, HammerSlamsToItsSideOnItsRhythm) {
         unit.Type = c.type;
         auto* effect = hammer.GetTransform().Find(c.effect)->GetGameObject().GetComponent<ParticleEffect>();
         auto* idle = hammer.GetTransform().Find(c.idle)->GetGameObject().GetComponent<ParticleEffect>();
-        // Each move ends a frame or two after its time: the tween first moves in the
-        // frame after it is made, and the delayed call runs after the frame's updates.
+        // Each move ends a 60 Hz frame or two after its time: the tween first moves in the
+        // 60 Hz frame after it is made, and the delayed call runs after that frame's updates
+        // (a 0.02 s frame replays the 60 Hz frames before its step).
         Frames(13);  // 0.26 s
         EXPECT_FALSE(effect->IsPlaying());
         Frames(5);  // 0.36 s
@@ -96,9 +97,9 @@ TEST_F(SwingingObstacles, HammerSlamsToItsSideOnItsRhythm) {
         float lifting = Lean(*unit.HammerObj);
         EXPECT_GT(std::abs(lifting), 1);
         EXPECT_LT(std::abs(lifting), 45) << "the lift eases out";
-        Frames(37);  // 4.08 s: up again
+        Frames(36);  // 4.06 s: up again
         EXPECT_NEAR(Lean(*unit.HammerObj), 0, 0.1f);
-        Frames(17);  // 4.42 s: the next slam has landed
+        Frames(18);  // 4.42 s: the next slam has landed
         EXPECT_NEAR(Lean(*unit.HammerObj), c.lean, 1e-3f);
         EXPECT_FALSE(idle->IsAlive()) << "the other side's effect never plays";
         DestroyImmediate(hammer);

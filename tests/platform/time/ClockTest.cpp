@@ -173,3 +173,49 @@ TEST(Clock, MisuseIsReportedAndLeavesItConsistent) {
     EXPECT_FALSE(clock.InFixedStep());
     EXPECT_FLOAT_EQ(clock.DeltaTime(), 0.02f);
 }
+
+// A 30 Hz frame that replays its first 60 Hz frame: inside it game time reads that frame's
+// end and the delta its share; Update's share is the rest. Without a replay Update's share
+// is the frame's time to the bit.
+TEST(Clock, ReplayedFramesShareTheFrameTime) {
+    Clock clock;
+    clock.BeginFrame(1.0f / 60);
+    EXPECT_EQ(clock.UnreplayedDeltaTime(), clock.DeltaTime());
+    clock.BeginFrame(1.0f / 30);
+    double start = clock.GameTime() - 1.0 / 30;
+    clock.BeginReferenceFrame(start + 1.0 / 60);
+    EXPECT_TRUE(clock.InReferenceFrame());
+    EXPECT_NEAR(clock.GameTime(), 2.0 / 60, 1e-7);
+    EXPECT_NEAR(clock.DeltaTime(), 1.0f / 60, 1e-7f);
+    clock.EndReferenceFrame();
+    EXPECT_FALSE(clock.InReferenceFrame());
+    EXPECT_NEAR(clock.GameTime(), 3.0 / 60, 1e-7);
+    EXPECT_NEAR(clock.DeltaTime(), 1.0f / 30, 1e-7f);
+    EXPECT_NEAR(clock.UnreplayedDeltaTime(), 1.0f / 60, 1e-6f);
+}
+
+// Work done late for an earlier 60 Hz frame reads that frame's time; for the frame game
+// time is in, or a later one, nothing changes.
+TEST(Clock, AnEarlierFrameReadsItsOwnTime) {
+    Clock clock;
+    clock.BeginFrame(1.0f / 30);  // 60 Hz frames 1 and 2
+    EXPECT_FALSE(clock.BeginEarlierFrame(2));
+    EXPECT_FALSE(clock.BeginEarlierFrame(3));
+    EXPECT_NEAR(clock.GameTime(), 2.0 / 60, 1e-7);
+    ASSERT_TRUE(clock.BeginEarlierFrame(1));
+    EXPECT_NEAR(clock.GameTime(), 1.0 / 60, 1e-7);
+    EXPECT_EQ(clock.ReferenceFrameNow(), 1);
+    clock.EndEarlierFrame();
+    EXPECT_NEAR(clock.GameTime(), 2.0 / 60, 1e-7);
+    clock.BeginFixedStep();  // at 0.02 s: 60 Hz frame 2, the frame's last
+    EXPECT_EQ(clock.ReferenceFrameNow(), 2);
+    EXPECT_NEAR(clock.GameTime(), 2.0 / 60, 1e-7);
+    clock.EndFixedStep();
+    // A step in a 60 Hz frame before the frame's last reads game time as a 60 Hz step there.
+    clock.BeginFrame(1.0f / 20);  // 60 Hz frames 3 to 5
+    clock.BeginFixedStep();       // at 0.04 s: 60 Hz frame 3
+    EXPECT_EQ(clock.ReferenceFrameNow(), 3);
+    EXPECT_NEAR(clock.GameTime(), 3.0 / 60, 1e-7);
+    clock.EndFixedStep();
+    EXPECT_NEAR(clock.GameTime(), 5.0 / 60, 1e-7);
+}

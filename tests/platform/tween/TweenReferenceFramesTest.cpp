@@ -122,3 +122,30 @@ TEST(TweenOnReferenceFrames, APausedTweenOwesNoFramesWhenPlayedAgain) {
     world.Frames(1);
     EXPECT_NEAR(mover.LocalPosition().x, 3.1f, 1e-4f) << "one frame on from where it stopped";
 }
+
+// A 30 Hz frame plays two 60 Hz frames of a tween at once; a callback of the first still
+// reads that frame's time, so a delayed call or the next tween it starts keeps the time it
+// had at 60 Hz. Chained moves (a hammer's lift, slam, rest) end on the same 60 Hz frames.
+TEST(TweenOnReferenceFrames, CallbacksPlayedLateReadTheirOwnFrameTime) {
+    std::vector<double> at60;
+    for (int fps : {60, 30, 20}) {
+        SCOPED_TRACE(std::to_string(fps) + " fps");
+        TweenWorld world;
+        Transform& mover = world.Mover();
+        std::vector<double> ends;
+        std::function<void(float)> leg = [&](float to) {
+            Tween::LocalMoveX(mover, to, 5.0f / 60).SetOnReferenceFrames().OnComplete([&, to] {
+                ends.push_back(Clock::Current()->GameTime());
+                if (ends.size() < 4) leg(to + 1);
+            });
+        };
+        leg(1);
+        for (int i = 0; i < fps / 2; ++i) world.engine.Frame(1.0f / static_cast<float>(fps));
+        ASSERT_EQ(ends.size(), 4u);
+        if (fps == 60)
+            at60 = ends;
+        else
+            for (size_t i = 0; i < ends.size(); ++i) EXPECT_NEAR(ends[i], at60[i], 1e-6) << "leg " << i;
+        EXPECT_EQ(mover.LocalPosition().x, 4);
+    }
+}
