@@ -101,12 +101,12 @@ void Rocket(MeshBuilder& b) {
     Upright(b);
 }
 
-// A bullet flying along +Z, 0.3 long: a four-sided body with a pointed nose.
+// A bullet flying along +Z, 0.3 long: a square back tapering to the nose, twelve
+// triangles on eight shared corners. A firing crowd keeps hundreds in the air, and a
+// software renderer pays for every triangle and vertex of each.
 void Bullet(MeshBuilder& b) {
-    AlongZ(b, {0, 0, -0.05f});
-    b.Prism({0, 0, 0}, 0.05f, 0.2f, 4, true, false);
-    b.placement = Mat4::TRS({0, 0, 0.05f}, Quat::Euler(90, 0, 0), {1, 1, 1});
-    b.Cone({0, 0, 0}, 0.05f, 0.1f, 4);
+    AlongZ(b, {0, 0, -0.15f});
+    b.SmoothBox({0, 0, 0}, {0.1f, 0.1f}, {0.05f, 0.05f}, 0.3f);
     Upright(b);
 }
 
