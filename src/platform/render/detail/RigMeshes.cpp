@@ -130,14 +130,16 @@ const std::vector<MeshRecipe> recipes = {
      [](MeshBuilder& b) {
          b.Prism({0, -0.5f, 0}, 0.5f, 1, 4, true, false, 45);
      }},
-    // The same for characters seen from afar (the rig bakes those into whole bodies).
+    // The same for characters seen from afar (the rig bakes those into whole bodies). The
+    // level camera looks down on them: the chest and the weapon leave out the faces
+    // turned to the ground, which only ever came out of the renderer culled.
     {"rig/beadLow",
      [](MeshBuilder& b) {
          b.Bipyramid({0, 0, 0}, 0.5f, 1, 6);
      }},
     {"rig/chestLow",
      [](MeshBuilder& b) {
-         b.SmoothBox({0, 0, 0}, {0.8f, 0.7f}, {1, 1}, 1);
+         b.SmoothBox({0, 0, 0}, {0.8f, 0.7f}, {1, 1}, 1, false);
      }},
     {"rig/stickLow",
      [](MeshBuilder& b) {
@@ -145,7 +147,7 @@ const std::vector<MeshRecipe> recipes = {
      }},
     {"weapon/low",
      [](MeshBuilder& b) {
-         b.SmoothBox({0, -0.015f, -0.09f}, {0.07f, 0.42f}, {0.07f, 0.42f}, 0.09f);
+         b.SmoothBox({0, -0.015f, -0.09f}, {0.07f, 0.42f}, {0.07f, 0.42f}, 0.09f, false);
      }},
     {"blobShadow",
      [](MeshBuilder& b) {
