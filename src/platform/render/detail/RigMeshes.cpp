@@ -101,13 +101,13 @@ void Rocket(MeshBuilder& b) {
     Upright(b);
 }
 
-// A bullet flying along +Z, 0.3 long: a square back tapering to a pointed nose, six
-// triangles (the box's top corners meet at the nose; the builder drops the slivers). A
-// firing crowd keeps hundreds in the air, and a software renderer pays for every triangle
-// of each; unlit, its silhouette is all that shows.
+// A bullet flying along +Z, 0.3 long: a square back tapering to a blunt edge across its
+// nose, eight triangles (the top corners meet in pairs; the builder drops the slivers). A
+// firing crowd keeps hundreds in the air and a software renderer pays for every triangle
+// of each; unlit, only the silhouette shows, and from above it stays a blunt dash.
 void Bullet(MeshBuilder& b) {
     AlongZ(b, {0, 0, -0.15f});
-    b.SmoothBox({0, 0, 0}, {0.1f, 0.1f}, {0, 0}, 0.3f);
+    b.SmoothBox({0, 0, 0}, {0.1f, 0.1f}, {0.05f, 0}, 0.3f);
     Upright(b);
 }
 
