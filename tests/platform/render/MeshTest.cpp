@@ -117,6 +117,31 @@ TEST(Mesh, ConvexPrimitivesFaceOutwards) {
     EXPECT_EQ(box->TriangleCount(), 12);
 }
 
+// The far body's chest and weapon are seen from above only: they keep their top and all
+// four sides (ten triangles) but turn no face to the ground.
+TEST(Mesh, FarBodyPartsAreOpenOnlyBelow) {
+    Engine engine;
+    for (const char* name : {"rig/chestLow", "weapon/low"}) {
+        std::shared_ptr<const Mesh> mesh = Meshes::Get(name);
+        const auto& v = mesh->Vertices();
+        const auto& triangles = mesh->Triangles();
+        int up = 0, down = 0, sides = 0;
+        for (size_t i = 0; i < triangles.size(); i += 3) {
+            Vector3 a = v[triangles[i]], b = v[triangles[i + 1]], c = v[triangles[i + 2]];
+            Vector3 face = Vec3::Normalized(Vec3::Cross(b - a, c - a));
+            if (face.y > 0.99f)
+                ++up;
+            else if (face.y < -0.99f)
+                ++down;
+            else
+                ++sides;
+        }
+        EXPECT_EQ(up, 2) << name;
+        EXPECT_EQ(down, 0) << name;
+        EXPECT_EQ(sides, 8) << name;
+    }
+}
+
 TEST(Mesh, CombineKeepsOneSubMeshPerPieceInPlace) {
     Engine engine;
     std::shared_ptr<const Mesh> box = Meshes::Get("box");

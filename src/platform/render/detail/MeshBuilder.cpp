@@ -258,7 +258,8 @@ void MeshBuilder::Bipyramid(Vector3 center, float radius, float height, int side
     }
 }
 
-void MeshBuilder::SmoothBox(Vector3 baseCenter, Vector2 bottomSize, Vector2 topSize, float height) {
+void MeshBuilder::SmoothBox(Vector3 baseCenter, Vector2 bottomSize, Vector2 topSize, float height,
+                            bool bottomFace) {
     Vector2 sizes[2] = {bottomSize * 0.5f, topSize * 0.5f};
     uint32_t first = static_cast<uint32_t>(_vertices.size());
     // Corners: bit 0 +x, bit 1 +z, bit 2 top.
@@ -271,6 +272,7 @@ void MeshBuilder::SmoothBox(Vector3 baseCenter, Vector2 bottomSize, Vector2 topS
     const int faces[6][4] = {{0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4},
                              {1, 3, 7, 5}, {4, 5, 7, 6}, {0, 1, 3, 2}};
     for (const auto& f : faces) {
+        if (!bottomFace && &f == &faces[5]) break;
         Triangle(first + uint32_t(f[0]), first + uint32_t(f[1]), first + uint32_t(f[2]));
         Triangle(first + uint32_t(f[0]), first + uint32_t(f[2]), first + uint32_t(f[3]));
     }

@@ -40,9 +40,11 @@ public:
 
     // Low shapes with every corner shared (smooth normals, few vertices): what costs a
     // software renderer least per instance. A double cone round Y, and a box with its top
-    // face `topSize` (x, z) and its bottom `bottomSize`, base at `baseCenter`.
+    // face `topSize` (x, z) and its bottom `bottomSize`, base at `baseCenter`; without
+    // `bottomFace` the box is open below, for a part no camera looks at from underneath.
     void Bipyramid(Vector3 center, float radius, float height, int sides);
-    void SmoothBox(Vector3 baseCenter, Vector2 bottomSize, Vector2 topSize, float height);
+    void SmoothBox(Vector3 baseCenter, Vector2 bottomSize, Vector2 topSize, float height,
+                   bool bottomFace = true);
 
     // What is added from now on goes into the next sub-mesh (drawn with the next material).
     void NextSubMesh();

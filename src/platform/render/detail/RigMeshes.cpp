@@ -101,12 +101,13 @@ void Rocket(MeshBuilder& b) {
     Upright(b);
 }
 
-// A bullet flying along +Z, 0.3 long: a four-sided body with a pointed nose.
+// A bullet flying along +Z, 0.3 long: a square back tapering to a blunt edge across its
+// nose, eight triangles (the top corners meet in pairs; the builder drops the slivers). A
+// firing crowd keeps hundreds in the air and a software renderer pays for every triangle
+// of each; unlit, only the silhouette shows, and from above it stays a blunt dash.
 void Bullet(MeshBuilder& b) {
-    AlongZ(b, {0, 0, -0.05f});
-    b.Prism({0, 0, 0}, 0.05f, 0.2f, 4, true, false);
-    b.placement = Mat4::TRS({0, 0, 0.05f}, Quat::Euler(90, 0, 0), {1, 1, 1});
-    b.Cone({0, 0, 0}, 0.05f, 0.1f, 4);
+    AlongZ(b, {0, 0, -0.15f});
+    b.SmoothBox({0, 0, 0}, {0.1f, 0.1f}, {0.05f, 0}, 0.3f);
     Upright(b);
 }
 
@@ -130,14 +131,16 @@ const std::vector<MeshRecipe> recipes = {
      [](MeshBuilder& b) {
          b.Prism({0, -0.5f, 0}, 0.5f, 1, 4, true, false, 45);
      }},
-    // The same for characters seen from afar (the rig bakes those into whole bodies).
+    // The same for characters seen from afar (the rig bakes those into whole bodies). The
+    // level camera looks down on them: the chest and the weapon leave out the faces
+    // turned to the ground, which only ever came out of the renderer culled.
     {"rig/beadLow",
      [](MeshBuilder& b) {
          b.Bipyramid({0, 0, 0}, 0.5f, 1, 6);
      }},
     {"rig/chestLow",
      [](MeshBuilder& b) {
-         b.SmoothBox({0, 0, 0}, {0.8f, 0.7f}, {1, 1}, 1);
+         b.SmoothBox({0, 0, 0}, {0.8f, 0.7f}, {1, 1}, 1, false);
      }},
     {"rig/stickLow",
      [](MeshBuilder& b) {
@@ -145,7 +148,7 @@ const std::vector<MeshRecipe> recipes = {
      }},
     {"weapon/low",
      [](MeshBuilder& b) {
-         b.SmoothBox({0, -0.015f, -0.09f}, {0.07f, 0.42f}, {0.07f, 0.42f}, 0.09f);
+         b.SmoothBox({0, -0.015f, -0.09f}, {0.07f, 0.42f}, {0.07f, 0.42f}, 0.09f, false);
      }},
     {"blobShadow",
      [](MeshBuilder& b) {
