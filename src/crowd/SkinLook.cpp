@@ -13,18 +13,9 @@ void SkinLook::Describe(FieldVisitor& v) {
     v("feature", feature);
 }
 
-namespace {
-
-struct Look {
-    Color skin = Color::Clear;
-    int wear = -1;
-    Color wearColor = Color::Clear;
-    std::string feature;
-};
-
 // A template is a recipe: its fields are read from a copy made under an inactive holder,
 // so none of the copy's behaviours wakes, registers or runs before it goes again.
-bool ReadLook(const std::string& path, Look& look) {
+bool SkinLook::Read(const std::string& path, Look& look) {
     GameObject& holder = Engine::Current().GetScene().CreateObject("SkinLook template");
     holder.SetActive(false);
     GameObject* model = Instantiate(path, &holder.GetTransform());
@@ -40,11 +31,9 @@ bool ReadLook(const std::string& path, Look& look) {
     return found;
 }
 
-}  // namespace
-
 bool SkinLook::DressAs(const std::string& path, GameObject& stickman) {
     Look look;
-    if (!ReadLook(path, look)) return false;
+    if (!Read(path, look)) return false;
     if (CharacterRig* rig = stickman.GetComponent<CharacterRig>()) {
         rig->skin = look.skin;
         rig->wear = look.wear;

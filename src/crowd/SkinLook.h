@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/math/Math.h"
 
 class GameObject;
 
@@ -13,10 +14,18 @@ class SkinLook : public Behaviour {
 public:
     std::string feature;
 
-    // Dresses a live stickman as the skin template at `path` looks (its colour, its worn
-    // piece and this name) and changes nothing else of it: a crowd mid-run keeps its
-    // places, its elites and its fight. False, with the load error logged, when the
-    // template cannot be read.
+    // What a skin template dresses its stickman in.
+    struct Look {
+        Color skin = Color::Clear;  // the rig's colour field (clear: the kind's)
+        int wear = -1;
+        Color wearColor = Color::Clear;
+        std::string feature;
+    };
+    // The look of the skin template at `path`; false, with the load error logged, when it
+    // cannot be read.
+    static bool Read(const std::string& path, Look& look);
+    // Dresses a live stickman as the skin template at `path` looks and changes nothing
+    // else of it: a crowd mid-run keeps its places, its elites and its fight.
     static bool DressAs(const std::string& path, GameObject& stickman);
 
     void Describe(FieldVisitor& v) override;
