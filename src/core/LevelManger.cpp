@@ -199,9 +199,10 @@ bool LevelManger::DressRunningCrowd() {
     // changes its clothes instead; at home the crowd is rebuilt as ever.
     GameManger* game = GameManger::Instance();
     if (!game || !game->IsGamePlay) return false;
-    std::string path = StickmanPrefix + std::to_string(PlayeData::GetChoiceRoleLock());
+    SkinLook::Look look;
+    if (!SkinLook::Read(StickmanPrefix + std::to_string(PlayeData::GetChoiceRoleLock()), look)) return true;
     for (const Ref<GameObject>& stickman : game->TeammateList)
-        if (stickman && !SkinLook::DressAs(path, *stickman)) break;
+        if (stickman) SkinLook::Dress(look, *stickman);
     return true;
 }
 

@@ -31,14 +31,11 @@ bool SkinLook::Read(const std::string& path, Look& look) {
     return found;
 }
 
-bool SkinLook::DressAs(const std::string& path, GameObject& stickman) {
-    Look look;
-    if (!Read(path, look)) return false;
+void SkinLook::Dress(const Look& look, GameObject& stickman) {
     if (CharacterRig* rig = stickman.GetComponent<CharacterRig>()) {
         rig->skin = look.skin;
         rig->wear = look.wear;
         rig->wearColor = look.wearColor;
     }
     if (SkinLook* named = stickman.GetComponent<SkinLook>()) named->feature = look.feature;
-    return true;
 }

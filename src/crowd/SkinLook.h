@@ -24,9 +24,9 @@ public:
     // The look of the skin template at `path`; false, with the load error logged, when it
     // cannot be read.
     static bool Read(const std::string& path, Look& look);
-    // Dresses a live stickman as the skin template at `path` looks and changes nothing
-    // else of it: a crowd mid-run keeps its places, its elites and its fight.
-    static bool DressAs(const std::string& path, GameObject& stickman);
+    // Dresses a live stickman in `look` and changes nothing else of it: a crowd mid-run
+    // keeps its places, its elites and its fight.
+    static void Dress(const Look& look, GameObject& stickman);
 
     void Describe(FieldVisitor& v) override;
 };
