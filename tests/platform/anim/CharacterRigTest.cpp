@@ -317,7 +317,7 @@ TEST(CharacterRig, TemplatesSetItsFields) {
 // Every piece a character can wear, near and on the far baked body: on its own part, in
 // its own colour, and cheap far away (a crowd of hundreds is mostly far bodies).
 TEST(CharacterRig, WearsItsPieceNearAndOnTheFarBody) {
-    constexpr int FarBudget = 28;  // triangles a worn piece may add to a far body
+    constexpr int FarBudget = 12;  // triangles a worn piece may add to a far body
     for (int wear = 0; wear < RigWear::Count; ++wear) {
         SCOPED_TRACE(RigWear::Mesh(wear, false));
         RigWorld world;
