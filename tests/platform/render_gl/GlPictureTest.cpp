@@ -2,24 +2,18 @@
 #ifdef VELKARN_HAS_RENDER_GL
 #include <gtest/gtest.h>
 
-#include "GlWorld.h"
-#include "platform/ui/UI.h"
+#include "GlUiWorld.h"
 
 namespace {
 
-const Color Sky{0.8f, 0.9f, 1, 1};
 constexpr int PictureLayer = 30;
 
-// A flat sky on the screen, and out of its sight a red box on a layer of its own that a
-// second camera, never enabled, draws into pictures.
-struct GlPictureWorld : GlWorld {
-    Camera* main = nullptr;
+// Out of the screen's sight, a red box on a layer of its own that a second camera, never
+// enabled, draws into pictures.
+struct GlPictureWorld : GlUiWorld {
     Camera* shooter = nullptr;
-    Transform* canvas = nullptr;
 
-    GlPictureWorld() : GlWorld(160, 160) {
-        gl->Look().skyGradient = false;
-        main = &MakeCamera({0, 0, -5}, {0, 0, 0}, Sky);
+    GlPictureWorld() {
         main->cullingMask = ~(1 << PictureLayer);
         MeshRenderer& box = MakeRenderer("box", MakeMaterial({0.9f, 0.1f, 0.1f, 1}), {0, -100, 0});
         box.GetGameObject().SetLayer(PictureLayer);
@@ -29,25 +23,8 @@ struct GlPictureWorld : GlWorld {
         shooter->cullingMask = 1 << PictureLayer;
         shooter->backgroundColor = Color::Clear;
         shooter->SetEnabled(false);
-        GameObject& go = GetScene().CreateObject("Canvas");
-        go.AddComponent<Canvas>();
-        canvas = &go.GetTransform();
-    }
-
-    Image& MakeImage(const char* name, Vector2 anchorMin, Vector2 anchorMax) {
-        GameObject& go = GetScene().CreateObject(name, canvas);
-        auto& rect = go.AddComponent<RectTransform>();
-        rect.SetAnchorMin(anchorMin);
-        rect.SetAnchorMax(anchorMax);
-        rect.SetSizeDelta({0, 0});
-        rect.SetAnchoredPosition({0, 0});
-        return go.AddComponent<Image>();
     }
 };
-
-bool IsSky(Rgba8 p) {
-    return Difference(p, ToRgba8(Sky)) < 12;
-}
 
 }  // namespace
 
@@ -77,10 +54,9 @@ TEST(GlPicture, AnImageShowsThePictureInItsPlace) {
     GlPictureWorld world;
     world.Frame();
     auto picture = std::make_shared<Texture>(RenderSystem::Current().RenderPicture(*world.shooter, 64, 64));
-    Image& shown = world.MakeImage("Picture", {0, 0}, {0.5f, 0.5f});
+    Image& shown = world.MakeImage("Picture", {0, 0}, {0.5f, 0.5f}, Color::White);
     shown.sprite = SpriteRef::Of(Sprite::Of("box picture", picture));
-    Image& over = world.MakeImage("Over", {0.2f, 0.2f}, {0.25f, 0.25f});
-    over.color = {0, 0, 1, 1};
+    world.MakeImage("Over", {0.2f, 0.2f}, {0.25f, 0.25f}, {0, 0, 1, 1});
     Texture screen = world.Frame();
     EXPECT_TRUE(Reddish(PixelAt(screen, 46, 46))) << "the box, in the picture's middle";
     EXPECT_TRUE(Bluish(PixelAt(screen, 36, 36))) << "an image drawn after it lies on top of the box";
