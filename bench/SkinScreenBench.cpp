@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "ads/AdsManger.h"
 #include "core/GameManger.h"
+#include "core/LevelManger.h"
 #include "core/PlayeData.h"
 #include "crowd/GeneratePos.h"
 #include "platform/core/Core.h"
@@ -79,6 +82,13 @@ public:
         formation->LoadPosL();
         Frames(5);
     }
+    // How long `act` takes, in milliseconds.
+    double TimeCall(const std::function<void()>& act) {
+        LogCapture quiet;
+        auto start = std::chrono::steady_clock::now();
+        act();
+        return Ms(std::chrono::steady_clock::now() - start);
+    }
     void Frames(int count) {
         LogCapture quiet;
         for (int i = 0; i < count; ++i) _engine.Frame(Step);
@@ -130,3 +140,25 @@ static void BM_SkinRedressCrowdOf500(benchmark::State& state) {
     Judge(state, longest, "a frame of the re-dressing took longer than a 60 fps frame");
 }
 BENCHMARK(BM_SkinRedressCrowdOf500)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A prop gate's character for a running crowd of 500 (the call: the crowd re-dressed in
+// place), beside the same crowd rebuilt in one step at home (the old way mid-run too), and
+// the longest of the next frames of the running crowd in its new look.
+static void BM_SkinPropGateCrowdOf500(benchmark::State& state) {
+    double running = 0, rebuilt = 0, after = 0;
+    for (auto _ : state) {
+        SkinScreen screen;
+        screen.GrowCrowd(Crowd);
+        rebuilt = std::max(rebuilt, screen.TimeCall([] { LevelManger::Instance()->UPdateBallSkin1(); }));
+        screen.TimeFrames(30);
+        GameManger::Instance()->IsGamePlay = true;
+        screen.TimeFrames(30);
+        running = std::max(running, screen.TimeCall([] { AdsManger::Instance()->SetPlayerNum(6); }));
+        after = std::max(after, screen.TimeFrames(10));
+    }
+    state.counters["rebuild_at_home_ms"] = rebuilt;
+    state.counters["next_frames_longest_ms"] = after;
+    state.counters["redress_ms"] = running;
+    Judge(state, running, "re-dressing the running crowd took longer than a 60 fps frame");
+}
+BENCHMARK(BM_SkinPropGateCrowdOf500)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # Writes assets/Velkarn/UI/SkinPanel.json, the skin screen template: both pages, their cells
 # with the pictures drawn from flat shapes (each gun; each character figure in its skin
-# colour wearing its silhouette feature), the draw and its highlight. Run from anywhere:
+# colour wearing its silhouette feature), the draw and its highlight. The game replaces
+# each flat picture by one drawn from the skin's model (SkinPictures) and keeps the shapes
+# only where that model cannot be read. Run from anywhere:
 #   python3 tools/skin_panel_template.py
 import json, os
 

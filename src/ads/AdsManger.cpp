@@ -145,16 +145,13 @@ void AdsManger::OnRecommend() {
 }
 
 void AdsManger::SetPlayerNum(int num) {
-    // The pickup comes mid-run: rebuilding the crowd there put every stickman back on the
-    // leader for half a second, under whatever swung there (level 30's bot kept 12 of 33
-    // at 60 fps and 1 at 30, against 14 without the rebuild), and made the elites
-    // ordinary. The character is unlocked and chosen now; the crowd wears it from its
-    // next build.
-    LockRole(num, false);
+    // The pickup comes mid-run: with the run's flags up the crowd is re-dressed where it
+    // runs (UPdateBallSkin1), never made anew on the leader.
     if (GameManger* game = GameManger::Instance()) {
         game->IsGamePlay = true;
         game->IsGame = true;
     }
+    LockRole(num, true);
     if (LevelManger* level = LevelManger::Instance()) level->UpdateAniMove();
 }
 

@@ -10,6 +10,7 @@
 #include "core/UIManger.h"
 #include "crowd/GeneratePos.h"
 #include "crowd/PlayerManger.h"
+#include "crowd/SkinLook.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
@@ -174,6 +175,7 @@ void LevelManger::InvIsload() {
 }
 
 void LevelManger::UPdateBallSkin() {
+    if (DressRunningCrowd()) return;
     std::vector<Ref<Transform>> slots;
     BeginRebuild(slots);
     _rebuild = StartRoutine(RebuildStepwise(std::move(slots), LoadNum));
@@ -181,12 +183,27 @@ void LevelManger::UPdateBallSkin() {
 }
 
 void LevelManger::UPdateBallSkin1() {
+    if (DressRunningCrowd()) return;
     std::vector<Ref<Transform>> slots;
     BeginRebuild(slots);
     RebuildStart(LoadNum);
     for (const Ref<Transform>& slot : slots) RebuildOne(slot);
     RebuildEnd();
     Invoke("InvIsload", 20);
+}
+
+bool LevelManger::DressRunningCrowd() {
+    // A rebuild mid-run (a prop gate's character) made every stickman anew on the leader,
+    // under whatever swung there for the half second they took to reach their slots
+    // (level 30's bot lost 12 of 33), and made the elites ordinary. The running crowd
+    // changes its clothes instead; at home the crowd is rebuilt as ever.
+    GameManger* game = GameManger::Instance();
+    if (!game || !game->IsGamePlay) return false;
+    SkinLook::Look look;
+    if (!SkinLook::Read(StickmanPrefix + std::to_string(PlayeData::GetChoiceRoleLock()), look)) return true;
+    for (const Ref<GameObject>& stickman : game->TeammateList)
+        if (stickman) SkinLook::Dress(look, *stickman);
+    return true;
 }
 
 void LevelManger::BeginRebuild(std::vector<Ref<Transform>>& slots) {

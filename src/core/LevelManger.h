@@ -83,6 +83,8 @@ private:
     void BeginRebuild(std::vector<Ref<Transform>>& slots);
     void RebuildStart(int count);
     void RebuildOne(const Ref<Transform>& slot);
+    // Re-dresses the crowd in the chosen skin while a run is on; false at home.
+    bool DressRunningCrowd();
     void RebuildEnd();
     Routine RebuildStepwise(std::vector<Ref<Transform>> slots, int count);
     void UpdatePos_2(Transform* obj, Transform& go);

@@ -6,6 +6,9 @@
 #include "core/PlayeData.h"
 #include "core/UIManger.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/ui/Image.h"
+#include "ui/RewardImgTran.h"
+#include "ui/WeaponSkinUi.h"
 #include "ui/detail/SkinCells.h"
 
 REGISTER_COMPONENT(SkinPanel);
@@ -23,7 +26,18 @@ void SkinPanel::Start() {
 }
 
 void SkinPanel::OnEnable() {
+    ShowPictures();
     ShowPage(true);
+}
+
+void SkinPanel::ShowPictures() {
+    if (GameObject* page = WeaponObj.Get())
+        for (WeaponSkinUi* cell : page->GetComponentsInChildren<WeaponSkinUi>(true))
+            if (Image* image = cell->img.Get()) SkinPictures::Show(*image, _pictures.Weapon(cell->SkinId()));
+    if (GameObject* page = CharacterObj.Get())
+        for (RewardImgTran* cell : page->GetComponentsInChildren<RewardImgTran>(true))
+            if (Image* image = cell->img.Get())
+                SkinPictures::Show(*image, _pictures.Character(cell->SkinId()));
 }
 
 void SkinPanel::ShowPage(bool weapons) {

@@ -5,11 +5,13 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "ui/SkinPictures.h"
 
 // The skin screen: a weapon page and a character page behind two tab buttons (the tab of
 // the page showing is hidden), the gold balance, and the way back home. The weapon page
 // comes first at every opening. While the 3D preview shows, the screen steps out of its
-// way (the canvas draws over the 3D picture).
+// way (the canvas draws over the 3D picture). The cells show pictures of the skins' own
+// models, drawn at the first opening and kept (SkinPictures).
 //
 //   "onClickMethods": "OnWeaponBut", "OnCharacterBut", "OnClose"
 class SkinPanel : public Behaviour {
@@ -35,6 +37,9 @@ public:
 private:
     void ShowPage(bool weapons);
     void HideCrowdLabel(bool hidden);
+    void ShowPictures();
+
+    SkinPictures _pictures;
 
     bool _labelHidden = false;
 };

@@ -41,6 +41,16 @@ Area PictureOf(int id, int dx, int dy, int half) {
 bool Purple(Color c) {  // skin 3, lit or in shade
     return c.b > 0.55f && c.b > c.r + 0.12f && c.r > 0.25f && c.g < 0.5f;
 }
+// The cells' pictures are the models drawn and lit: their colours are the skins' in light.
+bool LitCyan(Color c) {  // the water gun
+    return c.b > 0.6f && c.g > 0.45f && c.r < 0.35f;
+}
+bool LitBlue(Color c) {  // skin 0
+    return c.b > 0.6f && c.b > c.r + 0.4f && c.g < 0.55f;
+}
+bool HeadbandRed(Color c) {
+    return c.r > 0.7f && c.g < 0.4f && c.b < 0.4f;
+}
 bool HaloYellow(Color c) {  // the draw's highlight and its glow; the gold rim is deeper
     return c.r > 0.9f && c.g > 0.86f && c.b < 0.62f;
 }
@@ -57,12 +67,13 @@ std::vector<Shot> Shots() {
          {{"the weapons tab lit", {56, 145, 80, 185}, gold, 0.9f, 1},
           {"the characters tab to press", {286, 145, 310, 185}, tabOff, 0.9f, 1},
           {"the chosen gun's gold rim", LeftOf(0), gold, 0.6f, 1},
-          {"the water gun's tank in its cell", PictureOf(0, -15, -25, 7), Near("#3FC8FF"), 0.9f, 1},
+          {"the water gun's body drawn in its cell", PictureOf(0, -22, -12, 5), LitCyan, 0.9f, 1},
           {"no rim on another gun", LeftOf(1), gold, 0, 0.05f}}},
         {"characters",
          {{"the characters tab lit", {286, 145, 310, 185}, gold, 0.9f, 1},
           {"the weapons tab to press", {56, 145, 80, 185}, tabOff, 0.9f, 1},
-          {"skin 0's blue figure", PictureOf(0, 0, -12, 5), Near("#2979FF"), 0.9f, 1},
+          {"skin 0's blue figure drawn in its cell", PictureOf(0, 0, -20, 3), LitBlue, 0.9f, 1},
+          {"its red headband", PictureOf(0, 0, -58, 8), HeadbandRed, 0.08f, 1},
           {"the draw button", {72, 785, 100, 815}, Near("#E8593C"), 0.9f, 1}}},
         {"spin", {}},  // the highlight is on one of the pool's cells: see below
         {"preview",

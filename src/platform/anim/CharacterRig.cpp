@@ -1,6 +1,7 @@
 #include "platform/anim/CharacterRig.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/RigWear.h"
 #include "platform/anim/detail/RigLooks.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -47,6 +48,8 @@ void CharacterRig::Describe(FieldVisitor& v) {
     v("blobShadow", blobShadow);
     v("lodDistance", lodDistance);
     v("cadence", cadence);
+    v("wear", wear);
+    v("wearColor", wearColor);
 }
 
 RigKind CharacterRig::Kind() const {
@@ -93,10 +96,14 @@ void CharacterRig::Build() {
     drawing->AddPart(Meshes::Get("blobShadow"), {looks.Shadow()});
     drawing->AddPart(Meshes::Get("rig/chest"));
     PieceAt(BakedIndex).shown = false;
+    drawing->AddPart(nullptr);
+    PieceAt(WearIndex).shown = false;
     if (!body) body = Ref<Renderer>(GetGameObject().GetComponent<SkinnedMeshRenderer>());
     _shape = RigShape::Of(Kind());
     _worn.reset();
     _shownWeapon = -2;
+    _shownWear = -2;
+    _wornWear = Color::Clear;
     _placedScale = 0;
     _far = false;
 }
@@ -136,7 +143,7 @@ void CharacterRig::Switch(bool far) {
     _far = far;
     for (int i = 0; i < RigPartCount; ++i) PieceAt(i).shown = !far;
     PieceAt(BakedIndex).shown = far;
-    if (!far) _shownWeapon = -2;  // shown again by Place
+    if (!far) _shownWeapon = _shownWear = -2;  // shown again by Place
     // The held models are the game's: far away they are simply not drawn.
     if (Transform* held = weaponHolder.Get())
         for (Renderer* renderer : held->GetGameObject().GetComponentsInChildren<Renderer>(true))
@@ -148,12 +155,17 @@ void CharacterRig::Dress() {
     if (Renderer* worn = body.Get(); worn && !worn->SharedMaterials().empty())
         wanted = worn->SharedMaterials().front().Shared();
     if (!wanted) wanted = detail::RigLooks::Current().Skin(SkinColor()).Shared();
-    if (wanted == _worn) return;
+    if (wanted == _worn && wearColor == _wornWear) return;
     _worn = wanted;
+    _wornWear = wearColor;
     // A hit flash swaps the look every few frames: the parts' lists are refilled in place.
+    // The worn piece keeps its own colour through it.
+    detail::RigLooks& looks = detail::RigLooks::Current();
     MaterialRef look(std::move(wanted));
+    MaterialRef worn = looks.Skin(wearColor);
     for (int i = 0; i < RigPartCount; ++i) PieceAt(i).materials.assign(1, look);
-    PieceAt(BakedIndex).materials.assign({look, detail::RigLooks::Current().WeaponBody()});
+    PieceAt(BakedIndex).materials.assign({look, looks.WeaponBody(), worn});
+    PieceAt(WearIndex).materials.assign(1, worn);
 }
 
 void CharacterRig::Pose(float seconds) {
@@ -190,8 +202,10 @@ void CharacterRig::Pose(float seconds) {
 void CharacterRig::PlaceBaked() {
     PieceAt(WeaponIndex).shown = false;
     PieceAt(CarriedIndex).shown = false;
+    PieceAt(WearIndex).shown = false;
     DrawnPart& whole = PieceAt(BakedIndex);
-    whole.mesh = detail::RigLooks::Current().Baker().Frame(Kind(), _pose, _poseTime, _cycle, Armed());
+    whole.mesh = detail::RigLooks::Current().Baker().Frame(Kind(), _pose, _poseTime, _cycle, Armed(),
+                                                           RigWear::Valid(wear) ? wear : -1);
     Put(whole, TotalScale(), {0, 0, 0}, Quat::Identity(), {1, 1, 1});
     PlaceShadow();
 }
@@ -212,7 +226,19 @@ void CharacterRig::Place() {
     DrawnPart& bomb = PieceAt(CarriedIndex);
     bomb.shown = Kind() == RigKind::Bomber && _pose.action != RigAction::Fall;
     Put(bomb, size, _frame.carry, Quat::Identity(), Vector3{1, 1, 1} * 0.42f);
+    PlaceWear();
     PlaceShadow();
+}
+
+void CharacterRig::PlaceWear() {
+    DrawnPart& piece = PieceAt(WearIndex);
+    if (wear != _shownWear)
+        piece.mesh = RigWear::Valid(wear) ? Meshes::Get(RigWear::Mesh(wear, false)) : nullptr;
+    _shownWear = wear;
+    piece.shown = piece.mesh != nullptr;
+    if (!piece.shown) return;
+    const RigBone& bone = _frame[RigWear::Bone(wear)];
+    Put(piece, TotalScale(), bone.position, bone.rotation, bone.scale);
 }
 
 void CharacterRig::PlaceShadow() {
@@ -249,6 +275,9 @@ const CharacterRig::DrawnPart* CharacterRig::ShadowPart() const {
 }
 const CharacterRig::DrawnPart* CharacterRig::BakedPart() const {
     return Piece(BakedIndex);
+}
+const CharacterRig::DrawnPart* CharacterRig::WearPart() const {
+    return Piece(WearIndex);
 }
 
 Vector3 CharacterRig::HandPosition() const {

@@ -38,6 +38,9 @@ class Renderer;
 //   blobShadow    a soft dark disc on the ground under the character (true)
 //   lodDistance   beyond this distance from the main camera the body is baked (11)
 //   cadence       run-cycle speed (1)
+//   wear          something worn over the body, 0..7 (RigWear: a hat, hair, a cape ...),
+//                 -1 none; near and on the far baked body alike
+//   wearColor     its colour (a dark grey by default)
 class CharacterRig : public Behaviour {
 public:
     using DrawnPart = PartsRenderer::Part;
@@ -52,6 +55,8 @@ public:
     bool blobShadow = true;
     float lodDistance = 11;
     float cadence = 1;
+    int wear = -1;
+    Color wearColor{0.22f, 0.24f, 0.3f, 1};
 
     // Falls over and stays down, whatever the animator says from now on (for characters
     // whose controller has no death state).
@@ -76,6 +81,7 @@ public:
     const DrawnPart* CarriedPart() const;
     const DrawnPart* ShadowPart() const;
     const DrawnPart* BakedPart() const;
+    const DrawnPart* WearPart() const;
     // The right hand in world space.
     Vector3 HandPosition() const;
     // Triangles the rig's shown parts draw.
@@ -91,7 +97,7 @@ public:
 
 private:
     // The drawing's parts after the body's RigPartCount.
-    enum Extra { WeaponIndex = RigPartCount, CarriedIndex, ShadowIndex, BakedIndex, PieceCount };
+    enum Extra { WeaponIndex = RigPartCount, CarriedIndex, ShadowIndex, BakedIndex, WearIndex, PieceCount };
 
     RigKind Kind() const;
     void Build();
@@ -105,6 +111,7 @@ private:
     void PlaceBaked();
     void PlaceShadow();
     void PlaceHeld();
+    void PlaceWear();
     const DrawnPart* Piece(int index) const;
     DrawnPart& PieceAt(int index) { return _drawing->PartAt(index); }
 
@@ -118,5 +125,7 @@ private:
     bool _dead = false;
     bool _far = false;
     int _shownWeapon = -2;
+    int _shownWear = -2;
+    Color _wornWear = Color::Clear;   // the colour the worn piece wears now
     std::shared_ptr<Material> _worn;  // what the body parts wear now
 };

@@ -24,3 +24,8 @@ Texture NullRenderBackend::ReadPixels(int x, int y, int width, int height) {
     picture.Fill(-x, -y, _width, _height, Color::Black);
     return picture;
 }
+
+Texture NullRenderBackend::DrawPicture(const DrawList& list, int width, int height) {
+    _pictures.push_back(list);
+    return Texture(std::max(width, 0), std::max(height, 0), list.camera.background);
+}

@@ -6,7 +6,8 @@
 //   BeginFrame(width, height)     the screen size in pixels
 //   Draw(list)                    once per enabled camera, lowest depth first
 //   EndFrame()                    the UI goes on top here, then the picture is shown
-// and ReadPixels at the end of a frame for screen captures. A back end copies what it
+// and ReadPixels at the end of a frame for screen captures; DrawPicture at any time, outside
+// the frame's own picture. A back end copies what it
 // needs from the list during Draw: the list is refilled next frame.
 // NullRenderBackend is the template: it draws nothing and keeps what it was given.
 class RenderBackend {
@@ -18,4 +19,9 @@ public:
     virtual void EndFrame() = 0;
     // The rectangle (x, y from the lower left) of the last finished frame.
     virtual Texture ReadPixels(int x, int y, int width, int height) = 0;
+    // Draws one camera's list into an offscreen target of `width` x `height` pixels,
+    // cleared to the camera's background (its alpha kept), and reads it back; the frame's
+    // own picture is left as it was. A back end that cannot draw gives a plain picture of
+    // that size in the background colour.
+    virtual Texture DrawPicture(const DrawList& list, int width, int height) = 0;
 };

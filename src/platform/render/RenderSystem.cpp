@@ -183,6 +183,19 @@ void RenderSystem::Gather(const Camera& camera, DrawList& out) {
     GatherEffects(camera, out);
 }
 
+Texture RenderSystem::RenderPicture(Camera& camera, int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == 0 || height == 0) return Texture(width, height);
+    camera.SetAspect(float(width) / float(height));
+    DrawList list;
+    Gather(camera, list);
+    camera.ResetAspect();
+    list.camera.pixelWidth = width;
+    list.camera.pixelHeight = height;
+    return _backend->DrawPicture(list, width, height);
+}
+
 void RenderSystem::GatherRenderers(const Camera& camera, DrawList& out) {
     const Frustum frustum(out.camera.projection * out.camera.worldToCamera);
     _keys.clear();

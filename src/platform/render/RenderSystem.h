@@ -52,6 +52,11 @@ public:
 
     // What `camera` would draw now, into `out`.
     void Gather(const Camera& camera, DrawList& out);
+    // Draws what `camera` sees now, once, into a picture of `width` x `height` pixels
+    // (the camera need not be enabled: a disabled one is drawn by nothing else). Its aspect
+    // is the picture's for the call (and the screen's again after it). Headless the picture is the camera's
+    // background alone.
+    Texture RenderPicture(Camera& camera, int width, int height);
     // The lists the last rendered frame drew, one per camera, lowest depth first.
     std::span<const DrawList> FrameLists() const { return {_lists.data(), _listsDrawn}; }
     const RenderStats& LastFrameStats() const { return _stats; }

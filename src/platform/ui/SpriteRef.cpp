@@ -23,3 +23,10 @@ bool SpriteRef::Assign(const std::string& name, std::string& error) {
     _sprite = std::move(sprite);
     return true;
 }
+
+SpriteRef SpriteRef::Of(std::shared_ptr<const Sprite> sprite) {
+    SpriteRef ref;
+    if (sprite) ref._path = sprite->name;
+    ref._sprite = std::move(sprite);
+    return ref;
+}

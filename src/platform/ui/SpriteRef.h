@@ -15,6 +15,8 @@ public:
 
     // The sprite of that name; an empty ref, with the reason logged, when there is none.
     static SpriteRef Load(std::string_view name);
+    // A sprite made by code (a rendered picture), named by its own name.
+    static SpriteRef Of(std::shared_ptr<const Sprite> sprite);
 
     const char* AssetKind() const override { return "sprite"; }
     const std::string& Path() const override { return _path; }

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "crowd/BulletController.h"
+#include "crowd/SkinLook.h"
 #include "game/crowd/StickmanWorld.h"
+#include "platform/anim/CharacterRig.h"
+#include "platform/anim/RigWear.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -426,7 +429,27 @@ TEST_F(Stickman, TemplatesCarryWhatTheGameReads) {
             EXPECT_EQ(model->GetTransform().LocalScale(), Vector3(0, 0, 0))
                 << path << " shows a weapon by growing it";
         }
+        // Each skin is its colour and one piece worn (the boss none), named by its look.
+        const CharacterRig* rig = object->GetComponent<CharacterRig>();
+        ASSERT_NE(rig, nullptr) << path;
+        const SkinLook* look = object->GetComponent<SkinLook>();
+        int skin = int(&path - stickmen.data()) - 1;
+        if (skin < 0) {
+            EXPECT_EQ(rig->wear, -1) << path;
+        } else {
+            EXPECT_EQ(rig->wear, skin) << path;
+            ASSERT_NE(look, nullptr) << path;
+            EXPECT_EQ(std::string(RigWear::Mesh(rig->wear, false)), "rig/wear/" + look->feature) << path;
+        }
         DestroyImmediate(*object);
+    }
+    for (const std::string& path : Resources::AllTemplatePaths()) {
+        if (path.rfind("Velkarn/Enemy", 0) != 0) continue;
+        GameObject* enemy = Instantiate(path);
+        ASSERT_NE(enemy, nullptr) << Resources::LastError();
+        for (const CharacterRig* rig : enemy->GetComponentsInChildren<CharacterRig>(true))
+            EXPECT_EQ(rig->wear, -1) << path << ": enemies and bosses wear nothing";
+        DestroyImmediate(*enemy);
     }
     std::vector<std::string> bullets = {"Velkarn/BulletS/GunArrayBullet"};
     for (int type = 0; type < 8; ++type) bullets.push_back("Velkarn/BulletS/" + std::to_string(type));

@@ -8,6 +8,13 @@
 #include "ui/SkinPanel.h"
 #include "ui/TipsUI.h"
 
+#include <algorithm>
+
+#include "crowd/SkinLook.h"
+#include "platform/anim/RigPose.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Image.h"
+
 namespace {
 
 class SkinPanelScene : public SkinScene {
@@ -191,3 +198,67 @@ TEST_F(SkinPanelScene, TheCrowdLabelStepsAsideForThePreview) {
 }
 
 }  // namespace
+
+namespace {
+
+// The meshes and colours a picture's list draws.
+struct Drawn {
+    std::vector<std::string> meshes;
+    std::vector<Color> colours;
+    bool Has(const std::string& mesh) const {
+        return std::find(meshes.begin(), meshes.end(), mesh) != meshes.end();
+    }
+    bool Wears(Color colour) const {
+        return std::find(colours.begin(), colours.end(), colour) != colours.end();
+    }
+};
+Drawn DrawnIn(const DrawList& list) {
+    Drawn drawn;
+    for (const DrawBatch& batch : list.batches) {
+        drawn.meshes.push_back(batch.mesh->Name());
+        drawn.colours.push_back(batch.material->GetColor());
+    }
+    return drawn;
+}
+
+}  // namespace
+
+// Every cell shows a picture drawn from its skin's own model (the gun; the stickman in its
+// colour wearing its piece), in place of the flat drawing; each is drawn once, at the
+// first opening, and kept. Headless the pictures are plain, but drawn from the same lists.
+TEST_F(SkinPanelScene, CellsShowPicturesDrawnOnceFromTheSkinsModels) {
+    Open();
+    auto& null = static_cast<NullRenderBackend&>(RenderSystem::Current().Backend());
+    ASSERT_EQ(null.Pictures().size(), 16u) << "eight guns and eight characters";
+    std::vector<const Texture*> shown;
+    for (int id = 0; id < 8; ++id) {
+        SCOPED_TRACE("skin " + std::to_string(id));
+        WeaponSkinUi* gun = CellOf<WeaponSkinUi>(id);
+        RewardImgTran* figure = CellOf<RewardImgTran>(id);
+        ASSERT_TRUE(gun && figure);
+        for (const Image* image : {gun->img.Get(), figure->img.Get()}) {
+            ASSERT_TRUE(image && image->sprite && image->sprite->picture);
+            EXPECT_EQ(image->sprite->picture->Width(), SkinPictures::Size);
+            for (const Transform* shape : image->GetTransform().Children())
+                EXPECT_FALSE(shape->GetGameObject().ActiveSelf()) << "the flat drawing goes";
+            shown.push_back(image->sprite->picture.get());
+        }
+        Drawn weapon = DrawnIn(null.Pictures()[size_t(id)]);
+        EXPECT_TRUE(weapon.Has(RigWeaponMesh(id))) << "the gun of that skin";
+        EXPECT_EQ(weapon.meshes.size(), 2u) << "its body and its metal, nothing of the home scene";
+        Drawn character = DrawnIn(null.Pictures()[size_t(8 + id)]);
+        const char* features[] = {"headband", "cap", "hair", "horns", "cape", "helmet", "backpack", "crown"};
+        EXPECT_TRUE(character.Has(std::string("rig/wear/") + features[id]));
+        SkinLook::Look look;
+        ASSERT_TRUE(SkinLook::Read("Velkarn/CharacterSkinS/stickbase_" + std::to_string(id), look));
+        EXPECT_TRUE(character.Wears(look.skin)) << "in its colour";
+        EXPECT_TRUE(character.Wears(look.wearColor));
+        EXPECT_FALSE(character.Has("blobShadow"));
+    }
+    Press("SkinCloseBut");
+    Press("En_SkinBut");
+    EXPECT_EQ(null.Pictures().size(), 16u) << "kept, not drawn again";
+    for (int id = 0; id < 8; ++id)
+        EXPECT_EQ(CellOf<WeaponSkinUi>(id)->img->sprite->picture.get(), shown[size_t(2 * id)]);
+    EXPECT_EQ(GameObject::Find("SkinPicture stage"), nullptr) << "no model stays behind";
+}

@@ -6,6 +6,7 @@
 
 #include "AnimWorld.h"
 #include "platform/anim/CharacterRig.h"
+#include "platform/anim/RigWear.h"
 #include "platform/anim/detail/RigBaker.h"
 #include "platform/render/Render.h"
 #include "platform/resources/Resources.h"
@@ -295,7 +296,7 @@ TEST(CharacterRig, TemplatesSetItsFields) {
     RigWorld world;
     world.Write("Test/Boss.json", R"({"name": "Boss", "components": [
         {"type": "CharacterRig", "kind": 3, "skin": "#336699FF", "scale": 1.5, "blobShadow": false,
-         "lodDistance": 40, "cadence": 0.5, "weapon": -1}]})");
+         "lodDistance": 40, "cadence": 0.5, "weapon": -1, "wear": 5, "wearColor": "#90A4AEFF"}]})");
     GameObject* boss = Instantiate("Test/Boss");
     ASSERT_NE(boss, nullptr) << Resources::LastError();
     CharacterRig* rig = boss->GetComponent<CharacterRig>();
@@ -306,7 +307,87 @@ TEST(CharacterRig, TemplatesSetItsFields) {
     EXPECT_FLOAT_EQ(rig->TotalScale(), 1.5f * 1.6f) << "bosses are larger on top of their scale";
     EXPECT_FALSE(rig->ShadowPart()->shown);
     EXPECT_FLOAT_EQ(rig->lodDistance, 40);
+    EXPECT_EQ(rig->wear, 5);
+    EXPECT_EQ(rig->wearColor, *Color::FromHex("#90A4AEFF"));
     // The parts are placed at the whole size.
     const Matrix4& head = rig->Part(RigPart::Head)->placement;
     EXPECT_FLOAT_EQ(head[3][1], rig->Frame()[RigPart::Head].position.y * 2.4f);
+}
+
+// Every piece a character can wear, near and on the far baked body: on its own part, in
+// its own colour, and cheap far away (a crowd of hundreds is mostly far bodies).
+TEST(CharacterRig, WearsItsPieceNearAndOnTheFarBody) {
+    constexpr int FarBudget = 12;  // triangles a worn piece may add to a far body
+    for (int wear = 0; wear < RigWear::Count; ++wear) {
+        SCOPED_TRACE(RigWear::Mesh(wear, false));
+        RigWorld world;
+        Camera& camera = world.MakeCamera({0, 2, -5});
+        CharacterRig& rig = world.Make(RigKind::Stickman, 3);
+        rig.wear = wear;
+        rig.wearColor = {0.9f, 0.1f, 0.1f, 1};
+        world.Frames(1);
+        const CharacterRig::DrawnPart* piece = rig.WearPart();
+        ASSERT_TRUE(piece && piece->shown && piece->mesh);
+        EXPECT_EQ(piece->mesh->Name(), RigWear::Mesh(wear, false));
+        ASSERT_EQ(piece->materials.size(), 1u);
+        EXPECT_EQ(piece->materials[0]->GetColor(), rig.wearColor);
+        // It sits on its part: a hat round the head, a cape or a pack behind the back.
+        RigPart on = RigWear::Bone(wear);
+        BoundingBox box = piece->mesh->Bounds().Transformed(piece->placement);
+        const Matrix4& part = rig.Part(on)->placement;
+        Vector3 partAt{part[3]};
+        if (on == RigPart::Head) {
+            EXPECT_LT(Vec3::Distance(box.center, partAt), 0.35f);
+            float radius = 0.5f * rig.Frame()[on].scale.x;
+            EXPECT_TRUE(box.center.y + box.extents.y > partAt.y + radius || box.extents.x > radius)
+                << "it shows past the head";
+        } else {
+            Vector3 back = Quat::Rotate(rig.Frame()[on].rotation, {0, 0, -1});
+            EXPECT_GT(Vec3::Dot(box.center - partAt, back), 0.1f) << "it hangs behind the back";
+        }
+        camera.GetTransform().SetPosition({0, 2, -60});
+        world.Frames(1);
+        ASSERT_TRUE(rig.IsBaked());
+        EXPECT_FALSE(rig.WearPart()->shown) << "the far body carries it";
+        const CharacterRig::DrawnPart* whole = rig.BakedPart();
+        ASSERT_EQ(whole->mesh->SubMeshCount(), 3);
+        int added = int(whole->mesh->Triangles(2).size()) / 3;
+        EXPECT_EQ(added, Meshes::Get(RigWear::Mesh(wear, true))->TriangleCount());
+        EXPECT_LE(added, FarBudget);
+        ASSERT_EQ(whole->materials.size(), 3u);
+        EXPECT_EQ(whole->materials[2]->GetColor(), rig.wearColor);
+    }
+}
+
+// A character re-dressed while it runs (another skin) changes its piece near and far, and
+// one that wears nothing draws none.
+TEST(CharacterRig, ChangesWhatItWearsWhileItRuns) {
+    RigWorld world;
+    Camera& camera = world.MakeCamera({0, 2, -5});
+    CharacterRig& rig = world.Make(RigKind::Stickman, 3);
+    world.Frames(1);
+    EXPECT_FALSE(rig.WearPart()->shown);
+    int bare = rig.DrawnTriangles();
+    rig.wear = 1;
+    rig.wearColor = {0.1f, 0.8f, 0.2f, 1};
+    world.Frames(1);
+    ASSERT_TRUE(rig.WearPart()->shown);
+    EXPECT_EQ(rig.WearPart()->mesh->Name(), "rig/wear/cap");
+    EXPECT_EQ(rig.DrawnTriangles(), bare + rig.WearPart()->mesh->TriangleCount());
+    camera.GetTransform().SetPosition({0, 2, -60});
+    world.Frames(1);
+    const Mesh* capped = rig.BakedPart()->mesh.get();
+    EXPECT_FALSE(rig.BakedPart()->mesh->Triangles(2).empty());
+    rig.wear = 7;
+    rig.wearColor = {1, 0.8f, 0.2f, 1};
+    world.Frames(1);
+    EXPECT_NE(rig.BakedPart()->mesh.get(), capped);
+    EXPECT_EQ(rig.BakedPart()->materials[2]->GetColor(), rig.wearColor);
+    rig.wear = -1;
+    world.Frames(1);
+    EXPECT_TRUE(rig.BakedPart()->mesh->Triangles(2).empty());
+    camera.GetTransform().SetPosition({0, 2, -5});
+    world.Frames(1);
+    EXPECT_FALSE(rig.WearPart()->shown);
+    EXPECT_EQ(rig.DrawnTriangles(), bare);
 }

@@ -256,3 +256,39 @@ TEST(RenderSystem, CaptureBeforeDrawingSaysItShowsTheLastFrame) {
     ASSERT_TRUE(snapper.shot);
     EXPECT_EQ(snapper.shot->Width(), Screen::DefaultWidth);
 }
+
+// Headless a picture is a plain one of the size asked for, in the camera's background, and
+// the list it was asked of holds what that camera sees, whether it is enabled or not.
+TEST(RenderSystem, HeadlessPicturesArePlainAndOfTheirSize) {
+    Engine engine;
+    GameObject& box = engine.GetScene().CreateObject("Box");
+    box.GetTransform().SetPosition({0, -100, 0});
+    box.SetLayer(30);
+    box.AddComponent<MeshFilter>().SetMesh(Meshes::Get("box"));
+    box.AddComponent<MeshRenderer>().SetSharedMaterial(MaterialRef(std::make_shared<Material>()));
+    GameObject& other = engine.GetScene().CreateObject("Other");
+    other.GetTransform().SetPosition({0, -100, 1});
+    other.AddComponent<MeshFilter>().SetMesh(Meshes::Get("sphere"));
+    other.AddComponent<MeshRenderer>().SetSharedMaterial(MaterialRef(std::make_shared<Material>()));
+    GameObject& eye = engine.GetScene().CreateObject("Eye");
+    eye.GetTransform().SetPosition({0, -100, -3});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.cullingMask = 1 << 30;
+    camera.backgroundColor = {0.2f, 0.4f, 0.6f, 0};
+    camera.SetEnabled(false);
+    Texture picture = RenderSystem::Current().RenderPicture(camera, 96, 64);
+    EXPECT_EQ(picture.Width(), 96);
+    EXPECT_EQ(picture.Height(), 64);
+    EXPECT_EQ(picture.GetPixel(48, 32), picture.GetPixel(0, 0));
+    EXPECT_NEAR(picture.GetPixel(48, 32).b, 0.6f, 0.01f);
+    auto& null = static_cast<NullRenderBackend&>(RenderSystem::Current().Backend());
+    ASSERT_EQ(null.Pictures().size(), 1u);
+    const DrawList& list = null.Pictures().front();
+    ASSERT_EQ(list.batches.size(), 1u) << "only the camera's layer";
+    EXPECT_EQ(list.batches[0].mesh, Meshes::Get("box"));
+    EXPECT_EQ(list.camera.pixelWidth, 96);
+    EXPECT_FLOAT_EQ(list.camera.projection[1][1] / list.camera.projection[0][0], 96.0f / 64.0f);
+    EXPECT_EQ(RenderSystem::Current().RenderPicture(camera, 0, 10).Width(), 0)
+        << "an empty size, nothing drawn";
+    EXPECT_EQ(null.Pictures().size(), 1u);
+}

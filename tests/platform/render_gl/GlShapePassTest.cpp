@@ -6,6 +6,7 @@
 #include "platform/CountingAllocator.h"
 #include "platform/render/gl/detail/GlGlyphAtlas.h"
 #include "platform/render/gl/detail/GlShapePass.h"
+#include "platform/render/gl/detail/GlTextureCache.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace {
@@ -64,15 +65,16 @@ TEST(GlShapePass, UnchangedLabelsAllocateNothingOnceShown) {
     ui.items = {UiImage(), UiText("Level 12 — 关卡"), UiText("A score line long enough to reach the heap")};
     Matrix4 viewProjection = glm::perspective(1.0f, 1.0f, 0.1f, 100.0f) * list.camera.worldToCamera;
     GlFrameStats firstStats, stats;
+    detail::GlTextureCache textures;
     pass.DrawLabels(list, viewProjection, firstStats);
-    pass.DrawUi(ui, 320, 240, firstStats);
+    pass.DrawUi(ui, 320, 240, textures, firstStats);
     ASSERT_GT(firstStats.glyphs, 200u);
 
     long long before = CountingAllocator::count;
     for (int frame = 0; frame < 30; ++frame) {
         stats = {};
         pass.DrawLabels(list, viewProjection, stats);
-        pass.DrawUi(ui, 320, 240, stats);
+        pass.DrawUi(ui, 320, 240, textures, stats);
     }
     EXPECT_EQ(CountingAllocator::count - before, 0);
     EXPECT_EQ(stats.glyphs, firstStats.glyphs);

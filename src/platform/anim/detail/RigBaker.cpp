@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/anim/RigSkeleton.h"
+#include "platform/anim/RigWear.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Meshes.h"
 
@@ -22,22 +23,23 @@ int FrameOf(float seconds, float period) {
 }  // namespace
 
 std::shared_ptr<const Mesh> RigBaker::Frame(RigKind kind, const RigPose& pose, float time, float cycle,
-                                            bool armed) {
+                                            bool armed, int wear) {
     int frame = 0;
     float period = 1 / RigSkeleton::StridesPerSecond;
     bool runs = pose.action == RigAction::Run || pose.action == RigAction::RunAim;
     if (runs) frame = FrameOf(cycle, period);
     if (pose.action == RigAction::Cheer) frame = FrameOf(time, CheerPeriod);
-    Key key{int(kind), int(pose.action), int(pose.grip), frame, armed};
+    Key key{int(kind), int(pose.action), int(pose.grip), frame, armed, wear};
     auto found = _frames.find(key);
     if (found != _frames.end()) return found->second;
     float moment = float(frame) / float(CycleFrames);
     std::shared_ptr<Mesh> baked = Bake(kind, pose, pose.action == RigAction::Cheer ? moment * CheerPeriod : 0,
-                                       runs ? moment * period : 0, armed);
+                                       runs ? moment * period : 0, armed, wear);
     return _frames.emplace(key, std::move(baked)).first->second;
 }
 
-std::shared_ptr<Mesh> RigBaker::Bake(RigKind kind, const RigPose& pose, float time, float cycle, bool armed) {
+std::shared_ptr<Mesh> RigBaker::Bake(RigKind kind, const RigPose& pose, float time, float cycle, bool armed,
+                                     int wear) {
     RigFrame frame;
     RigSkeleton::Solve(pose, time, cycle, RigShape::Of(kind), true, frame);
     std::shared_ptr<const Mesh> head = Meshes::Get("rig/beadLow");
@@ -64,8 +66,15 @@ std::shared_ptr<Mesh> RigBaker::Bake(RigKind kind, const RigPose& pose, float ti
             {{Meshes::Get("weapon/low"), 0, Mat4::TRS(frame.hand, frame.handRotation, {1, 1, 1})}}, true,
             true);
     }
+    std::shared_ptr<Mesh> worn;
+    if (const char* name = RigWear::Mesh(wear, true)) {
+        const RigBone& bone = frame[RigWear::Bone(wear)];
+        worn = std::make_shared<Mesh>();
+        worn->CombineMeshes({{Meshes::Get(name), 0, Mat4::TRS(bone.position, bone.rotation, bone.scale)}},
+                            true, true);
+    }
     auto whole = std::make_shared<Mesh>(std::string("rig/baked ") + RigActionName(pose.action));
-    whole->CombineMeshes({{body, 0, Matrix4{1}}, {held, 0, Matrix4{1}}}, false, false);
+    whole->CombineMeshes({{body, 0, Matrix4{1}}, {held, 0, Matrix4{1}}, {worn, 0, Matrix4{1}}}, false, false);
     return whole;
 }
 

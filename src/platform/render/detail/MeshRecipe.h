@@ -13,6 +13,8 @@ struct MeshRecipe {
 
 // The character rig's parts, weapons and small props (RigMeshes.cpp).
 const std::vector<MeshRecipe>& RigMeshRecipes();
+// What characters wear over the body: hats, hair, capes, packs (WearMeshes.cpp).
+const std::vector<MeshRecipe>& WearMeshRecipes();
 // Track pieces, gates, boards, barriers and obstacles (TrackMeshes.cpp).
 const std::vector<MeshRecipe>& TrackMeshRecipes();
 // Cars, buildings and far scenery (SceneryMeshes.cpp).

@@ -81,8 +81,8 @@ namespace {
 
 // The library's further groups, kept in files of their own.
 const std::vector<const std::vector<MeshRecipe>*>& Groups() {
-    static const std::vector<const std::vector<MeshRecipe>*> groups = {&RigMeshRecipes(), &TrackMeshRecipes(),
-                                                                       &SceneryMeshRecipes()};
+    static const std::vector<const std::vector<MeshRecipe>*> groups = {
+        &RigMeshRecipes(), &WearMeshRecipes(), &TrackMeshRecipes(), &SceneryMeshRecipes()};
     return groups;
 }
 

@@ -117,7 +117,10 @@ void GlRenderBackend::BeginFrame(int width, int height) {
     _stats = {};
     _camerasThisFrame = 0;
     _inFrame = true;
-    if (++_frames % CollectEvery == 0) _meshes->Collect();
+    if (++_frames % CollectEvery == 0) {
+        _meshes->Collect();
+        _textures->Collect();
+    }
 }
 
 void GlRenderBackend::DrawSky(const DrawList& list, bool beforeMeshes) {
@@ -172,7 +175,7 @@ void GlRenderBackend::DrawOverlay() {
     if (!ui || ui->items.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, _target->Framebuffer());
     glViewport(0, 0, _width, _height);
-    _shapes->DrawUi(*ui, _width, _height, _stats);
+    _shapes->DrawUi(*ui, _width, _height, *_textures, _stats);
 }
 
 Texture GlRenderBackend::ReadPixels(int x, int y, int width, int height) {
@@ -197,6 +200,36 @@ Texture GlRenderBackend::ReadPixels(int x, int y, int width, int height) {
     for (int row = y0; row < y1; ++row)
         std::copy_n(rows.data() + size_t(row - y0) * rowBytes, rowBytes,
                     out.data() + (size_t(row - y) * size_t(width) + size_t(x0 - x)) * 4);
+    return picture;
+}
+
+Texture GlRenderBackend::DrawPicture(const DrawList& list, int width, int height) {
+    Color background = list.camera.background;
+    Texture picture(std::max(width, 0), std::max(height, 0), background);
+    if (!_ready || width <= 0 || height <= 0) return picture;
+    detail::GlFrameTarget target;
+    if (!target.Bind(width, height)) {
+        Log::Error(Log::Str("GlRenderBackend: the driver refuses a ", width, " x ", height, " picture"));
+        return picture;
+    }
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    detail::GlLighting lighting = LightingFor(list, _look);
+    GlFrameStats spent;  // a picture is no part of the frame's cost
+    _meshPass->Upload(list);
+    _meshPass->Draw(list, false, lighting, *_meshes, *_textures, spent);
+    _meshPass->Draw(list, true, lighting, *_meshes, *_textures, spent);
+    glFinish();  // as for ReadPixels: the read must see every command drawn
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.MutablePixels().data());
+    glDepthMask(GL_TRUE);
+    // The frame goes on in its own target.
+    glBindFramebuffer(GL_FRAMEBUFFER, _target->Width() ? _target->Framebuffer() : 0);
+    if (_target->Width()) glViewport(0, 0, _width, _height);
     return picture;
 }
 

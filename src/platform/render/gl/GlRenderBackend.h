@@ -58,6 +58,9 @@ public:
     void Draw(const DrawList& list) override;
     void EndFrame() override;
     Texture ReadPixels(int x, int y, int width, int height) override;
+    // The list's meshes (opaque, then transparent) lit as a frame's are; no sky, labels or
+    // particles. A target of that size is made for the call and given back after it.
+    Texture DrawPicture(const DrawList& list, int width, int height) override;
 
     // Puts the UI on (once) and copies the frame to the window's own framebuffer, scaled
     // to `windowWidth` x `windowHeight`; the front end swaps buffers after this.

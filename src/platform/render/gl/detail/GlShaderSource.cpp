@@ -189,13 +189,14 @@ void main() {
 
 // aShape.x is the kind: 0 plain, 1 rounded rectangle, 2 ellipse, 3 right-pointing triangle
 // (yz: the rectangle's size in pixels, w: the corner radius), 4 glyph (y: the fill edge,
-// z: the outline edge or below 0 for none).
+// z: the outline edge or below 0 for none), 5 picture (the texture on unit 1 over the rect).
 const char* const ShapeFragmentShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vShape;
 in vec4 vOutline;
 uniform sampler2D uGlyphs;
+uniform sampler2D uPicture;
 out vec4 outColor;
 
 float Coverage(float signedPixels) { return clamp(0.5 - signedPixels, 0.0, 1.0); }
@@ -212,6 +213,12 @@ void main() {
         if (alpha <= 0.002) discard;
         vec3 rgb = mix(vOutline.rgb * ring * vOutline.a, vColor.rgb * vColor.a, fill) / alpha;
         outColor = vec4(rgb, alpha);
+        return;
+    }
+    if (kind == 5) {
+        vec4 texel = texture(uPicture, vUv) * vColor;
+        if (texel.a <= 0.002) discard;
+        outColor = texel;
         return;
     }
     float coverage = 1.0;

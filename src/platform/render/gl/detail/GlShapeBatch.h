@@ -6,7 +6,7 @@
 namespace detail {
 
 // Shape kinds the shape shader draws (GlShaderSource.h).
-enum class ShapeKind { Plain = 0, Rounded = 1, Ellipse = 2, Triangle = 3, Glyph = 4 };
+enum class ShapeKind { Plain = 0, Rounded = 1, Ellipse = 2, Triangle = 3, Glyph = 4, Picture = 5 };
 
 struct ShapeVertex {
     Vector3 position{0, 0, 0};

@@ -10,6 +10,7 @@
 #include "platform/render/gl/GlRenderBackend.h"
 #include "platform/render/gl/detail/GlGlyphAtlas.h"
 #include "platform/render/gl/detail/GlShaderSource.h"
+#include "platform/render/gl/detail/GlTextureCache.h"
 #include "platform/render/gl/detail/GlyphWriter.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiDrawList.h"
@@ -26,6 +27,7 @@ bool GlShapePass::Build(std::string& error) {
     if (!_program.Build("shape", ShapeVertexShader, ShapeFragmentShader, error)) return false;
     _program.Use();
     _program.Set("uGlyphs", 0);
+    _program.Set("uPicture", 1);
     return true;
 }
 
@@ -99,21 +101,51 @@ void GlShapePass::AddLabel(const TextDraw& label, const CameraView& camera) {
     }
 }
 
-void GlShapePass::DrawUi(const UiDrawList& ui, int width, int height, GlFrameStats& stats) {
+void GlShapePass::DrawUi(const UiDrawList& ui, int width, int height, GlTextureCache& textures,
+                         GlFrameStats& stats) {
     if (ui.items.empty()) return;
-    Collect([&] {
-        for (const UiDrawItem& item : ui.items) {
-            if (item.kind == UiDrawItem::Kind::Image)
-                AddImage(item);
-            else
-                AddText(item);
-        }
-    });
-    stats.uiItems += ui.items.size();
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    Flush(glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f), stats);
+    Matrix4 projection = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
+    auto picture = [](const UiDrawItem& item) {
+        return item.kind == UiDrawItem::Kind::Image && item.sprite && item.sprite->picture;
+    };
+    // Shapes and texts between two pictures go as one call, bottom to top as ever. (The
+    // run is captured as one pointer: a larger capture would cost the call an allocation.)
+    struct Run {
+        const UiDrawItem* begin;
+        const UiDrawItem* end;
+    } run{ui.items.data(), ui.items.data()};
+    const UiDrawItem* last = ui.items.data() + ui.items.size();
+    while (run.begin < last) {
+        run.end = run.begin;
+        while (run.end < last && !picture(*run.end)) ++run.end;
+        Collect([this, &run] {
+            for (const UiDrawItem* item = run.begin; item < run.end; ++item) {
+                if (item->kind == UiDrawItem::Kind::Image)
+                    AddImage(*item);
+                else
+                    AddText(*item);
+            }
+        });
+        Flush(projection, stats);
+        if (run.end < last) DrawPicture(*run.end++, projection, textures, stats);
+        run.begin = run.end;
+    }
+    stats.uiItems += ui.items.size();
     _layouts.EndPass();
+}
+
+void GlShapePass::DrawPicture(const UiDrawItem& item, const Matrix4& viewProjection, GlTextureCache& textures,
+                              GlFrameStats& stats) {
+    _batch.Clear();
+    AddImage(item);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, textures.Picture(item.sprite->picture));
+    Flush(viewProjection, stats);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void GlShapePass::AddImage(const UiDrawItem& item) {
@@ -145,6 +177,7 @@ void GlShapePass::AddImage(const UiDrawItem& item) {
             case Sprite::Shape::Circle: kind = ShapeKind::Ellipse; break;
             case Sprite::Shape::Triangle: kind = ShapeKind::Triangle; break;
         }
+        if (sprite->picture) kind = ShapeKind::Picture;
         // Sliced pictures keep their corners at their own size; others stretch with the rect.
         bool sliced = item.imageType == 1;
         float stretch = sprite->size.x > 0 && sprite->size.y > 0

@@ -18,6 +18,7 @@ struct UiDrawList;
 namespace detail {
 
 class GlGlyphAtlas;
+class GlTextureCache;
 
 // Flat shapes and glyphs with the shape shader: a camera's world-space labels (depth
 // tested against the scene) and the UI (screen pixels, over everything, bottom to top).
@@ -27,7 +28,8 @@ public:
 
     bool Build(std::string& error);
     void DrawLabels(const DrawList& list, const Matrix4& viewProjection, GlFrameStats& stats);
-    void DrawUi(const UiDrawList& ui, int width, int height, GlFrameStats& stats);
+    // Pictures (sprites carrying a rendered picture) are drawn one call each, in their place.
+    void DrawUi(const UiDrawList& ui, int width, int height, GlTextureCache& textures, GlFrameStats& stats);
 
 private:
     void AddLabel(const TextDraw& label, const CameraView& camera);
@@ -37,6 +39,8 @@ private:
     // that no quad points at a glyph the atlas forgot.
     void Collect(const std::function<void()>& build);
     void Flush(const Matrix4& viewProjection, GlFrameStats& stats);
+    void DrawPicture(const UiDrawItem& item, const Matrix4& viewProjection, GlTextureCache& textures,
+                     GlFrameStats& stats);
 
     GlGlyphAtlas& _atlas;
     GlShapeBatch _batch;

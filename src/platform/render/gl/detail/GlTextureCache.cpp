@@ -9,6 +9,7 @@ namespace detail {
 
 GlTextureCache::~GlTextureCache() {
     for (auto& [name, id] : _textures) glDeleteTextures(1, &id);
+    for (auto& [address, held] : _pictures) glDeleteTextures(1, &held.id);
     if (_white) glDeleteTextures(1, &_white);
 }
 
@@ -39,6 +40,34 @@ unsigned GlTextureCache::Get(std::string_view name) {
     unsigned id = Upload(Textures::Make(name));
     _textures.emplace(std::string(name), id);
     return id;
+}
+
+unsigned GlTextureCache::Picture(const std::shared_ptr<const Texture>& picture) {
+    if (!picture || picture->Width() == 0 || picture->Height() == 0) return White();
+    auto found = _pictures.find(picture.get());
+    // A new picture at the address of one gone is not the old one.
+    if (found != _pictures.end() && found->second.picture.lock() == picture) return found->second.id;
+    if (found != _pictures.end()) {
+        glDeleteTextures(1, &found->second.id);
+        _pictures.erase(found);
+    }
+    unsigned id = Upload(*picture);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _pictures.emplace(picture.get(), Held{picture, id});
+    return id;
+}
+
+void GlTextureCache::Collect() {
+    for (auto it = _pictures.begin(); it != _pictures.end();) {
+        if (it->second.picture.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = _pictures.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace detail

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,21 @@ public:
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     unsigned Get(std::string_view name);
+    // A picture made by code (a rendered one), uploaded the first time it is shown and
+    // given back once nobody holds it (Collect).
+    unsigned Picture(const std::shared_ptr<const Texture>& picture);
+    void Collect();
     unsigned White();
     // A repeating, mipmapped RGBA texture from `picture` (rows bottom-up, as Texture keeps them).
     static unsigned Upload(const Texture& picture);
 
 private:
     std::map<std::string, unsigned, std::less<>> _textures;
+    struct Held {
+        std::weak_ptr<const Texture> picture;
+        unsigned id = 0;
+    };
+    std::map<const Texture*, Held> _pictures;
     unsigned _white = 0;
 };
 
