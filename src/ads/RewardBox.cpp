@@ -1,0 +1,91 @@
+#include "ads/RewardBox.h"
+
+#include <string>
+
+#include "ads/PanelButtons.h"
+#include "ads/PlanManager.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/time/RoutineWaits.h"
+#include "platform/ui/Text.h"
+
+REGISTER_COMPONENT(RewardBox);
+
+void RewardBox::Show(RewardAction action) {
+    _action = std::move(action);
+    ++_opening;
+    GetGameObject().SetActive(true);
+    PanelButtons::SetActive(_delog, false);
+    PlaceButtons();
+    StopAllRoutines();
+    OpenNum = StartKeys;
+    OpenSum = 0;
+    ResetChests();
+    VisibleButton(false);
+    ShowKeys();
+    Rebind();
+    PanelButtons::SetInteractable(_ButtonVideo1, true);
+    PanelButtons::SetInteractable(_ButtonVideo3, true);
+}
+
+void RewardBox::ShowKeys() {
+    if (Text* caption = _TextNum.Get()) caption->text = std::to_string(OpenNum);
+}
+
+void RewardBox::VisibleButton(bool visible) {
+    for (const Ref<Button>* button : {&_ButtonBack, &_ButtonVideo1, &_ButtonVideo3})
+        PanelButtons::SetActive(*button, visible);
+    PlanManager* plan = PlanManager::Instance();
+    if (plan && OpenSum >= int(plan->GoldArr.size())) {
+        PanelButtons::SetInteractable(_ButtonVideo1, false);
+        PanelButtons::SetInteractable(_ButtonVideo3, false);
+    }
+}
+
+Routine RewardBox::ShowDelog() {
+    PanelButtons::SetActive(_delog, true);
+    co_await WaitForSeconds(NoticeSeconds);
+    PanelButtons::SetActive(_delog, false);
+}
+
+void RewardBox::OpenChest(int chest) {
+    if (Opened(chest)) return;
+    if (OpenNum <= 0) {
+        StartRoutine(ShowDelog());
+        return;
+    }
+    OpenSum += 1;
+    OpenNum -= 1;
+    ShowKeys();
+    int amount = Amount(chest);
+    if (_action) _action(amount, Chest(chest) ? &Chest(chest)->GetGameObject() : nullptr);
+    ShowOpened(chest);
+    ShowKeys();
+    if (OpenNum == 0) VisibleButton(true);
+}
+
+void RewardBox::AddKeys(int keys, bool once) {
+    PlanManager* plan = PlanManager::Instance();
+    if (!plan) return;
+    Ref<RewardBox> self = this;
+    int opening = _opening;
+    plan->showVideo(
+        [self, opening, keys, once] {
+            RewardBox* box = self.Get();
+            if (!box || box->_opening != opening || !box->GetGameObject().ActiveSelf()) return;
+            Button* three = box->_ButtonVideo3.Get();
+            if (once && three && !three->interactable) return;
+            box->OpenNum += keys;
+            if (once) PanelButtons::SetInteractable(box->_ButtonVideo3, false);
+            box->ShowKeys();
+            box->VisibleButton(false);
+        },
+        nullptr);
+}
+
+void RewardBox::OneMoreKey() {
+    AddKeys(1, false);
+}
+
+void RewardBox::ThreeMoreKeys() {
+    AddKeys(3, true);
+}
