@@ -175,6 +175,7 @@ write("QuickClick", panel("QuickClick", "QuickClick", {
 # The offer before a run: a window on the exhibition stage behind the panel (the stage
 # shows the offered character), the video box, decline and take.
 write("EnterExtend", obj("EnterExtend", [rect(**STRETCH), {"type":"Canvas","overrideSorting":True,"sortingOrder":2},
+        image("#00000000","white",True),
         {"type":"UIEnterExtend", "_ButtonBack": ref("Bottom/ExtendBack", "Button"),
          "_ButtonVideo": ref("Bottom/ExtendVideo", "Button"), "_PictureView": ref("Top/Picture", "TextureView"),
          "_Toggles": ref("Bottom/ExtendTick", "Toggle")}], [
@@ -187,7 +188,7 @@ write("EnterExtend", obj("EnterExtend", [rect(**STRETCH), {"type":"Canvas","over
         shape("EdgeL", "#FFD54F", (-380,0), (16,900), "white"), shape("EdgeR", "#FFD54F", (380,0), (16,900), "white"),
         shape("EdgeT", "#FFD54F", (0,450), (776,16), "white"), shape("EdgeB", "#FFD54F", (0,-450), (776,16), "white")]),
     obj("Bottom", [rect((0,0),(0,500),(0,0),(1,0),(0.5,0)), image("#0B1426D9","white",True)], [
-        obj("ExtendTick", [rect((0,380),(600,80)), {"type":"Toggle","graphic":ref("Bottom/ExtendTick/Box/Mark","Image")}], [
+        obj("ExtendTick", [rect((0,380),(600,80)), image("#00000000","white",True), {"type":"Toggle","graphic":ref("Bottom/ExtendTick/Box/Mark","Image")}], [
             obj("Box", [rect((-250,0),(64,64)), image("#FFFFFF","rounded",True)], [shape("Mark", "#43A047", (0,0), (40,40), "rounded")]),
             obj("Label", [rect((40,0),(480,70)), text("看视频领取  Get it by video", 40), cn("看视频领取", "Get it by video")])]),
         plain_button("ExtendBack", "不要", "No thanks", (-230,200), (360,140)),

@@ -14,6 +14,7 @@
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
+#include "core/RunStarter.h"
 #include "core/Saturating.h"
 #include "core/UIManger.h"
 #include "platform/app/Device.h"
@@ -70,6 +71,10 @@ void AdsManger::Start() {
     if (PlayeData::GetAdsCountDown().empty()) PlayeData::SetAdsCountDown(LocalDateTime());
     Day7* day7 = SignIn();
     if (!day7 || !day7->isSameDay()) PlayeData::SetShare(0);
+    // The home screen of the first load shows before the dispatcher wakes, so its call
+    // for the online reward found nobody.
+    UIManger* ui = UIManger::Instance();
+    if (ui && ui->MainPanel && ui->MainPanel->ActiveInHierarchy()) OnOnlineRewards();
 }
 
 void AdsManger::OnTurntable() {
@@ -109,6 +114,16 @@ void AdsManger::SignInReward(int propId, int gold) {
     Log::Info("领取金币:" + std::to_string(gold));
     if (propId >= SignInSkinFirst && propId <= SignInSkinLast) LockRole(propId, true);
     AddGold(gold);
+}
+
+void AdsManger::ShowHome(bool shown) {
+    UIManger* ui = UIManger::Instance();
+    if (ui && ui->MainPanel) ui->MainPanel->SetActive(shown);
+}
+
+void AdsManger::StartOfferedRun() {
+    // From the home screen: the battle screen replaces it, as the start button does.
+    if (!RunStarter::StartRun()) StartRun();
 }
 
 void AdsManger::ShowExhibition(bool shown) {
@@ -164,9 +179,12 @@ void AdsManger::OnRecommend() {
     }
     UIEnterExtend* offer = Panel(&PlanManager::_EnterExtend, "_EnterExtend");
     if (IsUnlockEnterExtend || !offer) {
-        StartRun();
+        StartOfferedRun();
         return;
     }
+    // The offered character stands on the stage behind the panel's window; the home
+    // screen would cover it, and both endings start the run, which takes the screen.
+    ShowHome(false);
     ShowExhibition(true);
     if (ExhibitionMode* stage = ExhibitionMode::Instance()) stage->OnExhibition(1, EnterExtendIndex - 1);
     int skin = EnterExtendIndex;
@@ -175,13 +193,13 @@ void AdsManger::OnRecommend() {
         [] {
             Log::Info("拒绝");
             ShowExhibition(false);
-            StartRun();
+            StartOfferedRun();
         },
         [skin] {
             Log::Info("获取");
             ShowExhibition(false);
             LockRole(skin, true);
-            StartRun();
+            StartOfferedRun();
         });
 }
 

@@ -54,6 +54,8 @@ private:
     static void SignInReward(int propId, int gold);
     static void GoldReward(int amount, GameObject* origin);
     static void ShowExhibition(bool shown);
+    static void ShowHome(bool shown);
+    static void StartOfferedRun();
 
     static inline Ref<AdsManger> _instance;
     bool IsUnlockEnterExtend = false;

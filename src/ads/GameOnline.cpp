@@ -6,6 +6,7 @@
 
 #include "ads/PanelButtons.h"
 #include "ads/PlanManager.h"
+#include "core/GameManger.h"
 #include "core/Saturating.h"
 #include "platform/app/Device.h"
 #include "platform/core/ComponentRegistry.h"
@@ -56,6 +57,12 @@ bool GameOnline::DialogOpen() const {
 }
 
 void GameOnline::Update() {
+    // The icon belongs to the home screen: a run takes the screen, and the next showing
+    // of the home screen brings the icon back. Coins of a claim still land.
+    if (GameManger* game = GameManger::Instance(); game && game->IsGamePlay) {
+        GetGameObject().SetActive(false);
+        return;
+    }
     if (_FxObject) _FxObject->GetTransform().Rotate(Vector3{0, 0, 1}, FxDegrees, Space::Self);
     PlanManager* plan = PlanManager::Instance();
     if (!plan || starTime < 0) return;

@@ -143,7 +143,10 @@ TEST_F(AdsMangerTest, RecommendationsOfferEachOfFiveCharactersOnceThenStartAtOnc
             Press(c.answer, 3);
         }
         EXPECT_TRUE(game->IsGamePlay && game->IsGame) << "the run starts";
+        EXPECT_TRUE(ui->BattlePanel->ActiveSelf() && !ui->MainPanel->ActiveSelf()) << "on the battle screen";
         EXPECT_FALSE(offer->GetGameObject().ActiveSelf());
+        ui->BattlePanel->SetActive(false);
+        ui->MainPanel->SetActive(true);
         bool taken = std::string(c.answer) == "ExtendVideo";
         EXPECT_EQ(Disk("Velkarn_ChoiceRoleLock"), std::to_string(taken ? c.offered : 0));
         if (taken) {
