@@ -99,7 +99,8 @@ write("Flop", panel("Flop", "Flop", {
         obj("Fx", [rect((0,40),(10,10))], [shape("Ray%d" % k, "#FFE08260", (0,0), (60,940), "rounded", euler=(0,0,k*30)) for k in range(6)]),
         obj("Boxes", [rect((0,0),(980,600))], [card_picture(i, x) for i, x in enumerate(xs)]),
         obj("Buttons", [rect((0,0),(980,600))], [card_button(i, x) for i, x in enumerate(xs)]),
-        plain_button("FlopNext", "继续", "Continue", (0,-430), (420,130), "#43A047", active=False)]))
+        plain_button("FlopNext", "继续", "Continue", (0,-430), (420,130), "#43A047", active=False)],
+    order=6))  # it deals over the win screen (5)
 
 # Chests: closed and open pictures, nine in a grid, three buttons under them.
 sprite("ChestClosed", {"shape":"rounded","size":[200,160],"radius":22,"color":"#8D6E63FF"})
@@ -210,7 +211,7 @@ write("HomeOffers", obj("HomeOffers", [rect(**STRETCH), {"type":"HomeOffers"}], 
         obj("Hero", [rect((0,22),(80,110))], [shape("Head", "#FFFFFF", (0,30), (54,54), "circle"),
                                               shape("Body", "#FFFFFF", (0,-22), (64,56), "rounded")]),
         caption("Label", "新角色", "New hero", (0,-64), (180,44), 30)], sprite="circle", amin=(1,1)),
-    button("ShareBut", (-120,-800), (170,170), "#00897B", [
+    button("HomeShareBut", (-120,-800), (170,170), "#00897B", [
         shape("Dot1", "#FFFFFF", (-30,0), (34,34), "circle"), shape("Dot2", "#FFFFFF", (26,30), (34,34), "circle"),
         shape("Dot3", "#FFFFFF", (26,-30), (34,34), "circle"),
         caption("Label", "分享", "Share", (0,-62), (160,40), 30)], sprite="circle", amin=(1,1))]))

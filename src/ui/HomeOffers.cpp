@@ -13,7 +13,7 @@ void HomeOffers::Start() {
         auto* button = child->GetGameObject().GetComponent<Button>();
         if (!button) continue;
         void (AdsManger::*entry)() =
-            child->GetGameObject().Name() == "ShareBut" ? &AdsManger::OnShare : &AdsManger::OnRecommend;
+            child->GetGameObject().Name() == "HomeShareBut" ? &AdsManger::OnShare : &AdsManger::OnRecommend;
         button->onClick.AddListener([entry] {
             if (AdsManger* ads = AdsManger::Instance()) (ads->*entry)();
         });
