@@ -82,10 +82,10 @@ def card_picture(i, x):
         coin("Coin", (0,40), 130)])
 def card_button(i, x):
     return button("FlopCard%d" % i, (x,40), CARD, "#FFFFFF", [
-        obj("Video", [rect((0,-120),(150,70)), image("#FB8C00","rounded")],
+        obj("Video", [rect((0,-150),(150,60)), image("#FB8C00","rounded")],
             [play_icon((-40,0), 34), caption("Label", "视频", "AD", (18,0), (100,60), 30)], active=False),
         obj("Back", [rect(**STRETCH)], [
-            shape("Inner", "#9575CD", (0,0), (200,300), "rounded"),
+            shape("Inner", "#9575CD", (0,25), (200,250), "rounded"),
             shape("Diamond", "#FFD54F", (0,20), (110,110), "rounded", euler=(0,0,45)),
             caption("Ask", "？", "?", (0,20), (100,100), 80, "#5E35B1")])], sprite="Velkarn/UI/Rewards/CardCover")
 xs = [-300, 0, 300]
@@ -96,7 +96,7 @@ write("Flop", panel("Flop", "Flop", {
         "_GoldIcon": "Velkarn/UI/Rewards/CardFace", "_BoxIcon": "Velkarn/UI/Rewards/CardBack"},
     (980, 1100), (0,-40), "翻牌有奖", "Flip a Card", "#7E57C2", [
         caption("Hint", "翻开两张卡牌，第三张看视频", "Turn two cards; the third for a video", (0,360), (900,80), 40, "#5D4037"),
-        obj("Fx", [rect((0,40),(10,10))], [shape("Ray%d" % k, "#FFE08260", (0,0), (60,940), "rounded", euler=(0,0,k*30)) for k in range(6)]),
+        obj("Fx", [rect((0,40),(10,10))], [shape("Ray%d" % k, "#FFE08260", (0,0), (60,760), "rounded", euler=(0,0,k*30)) for k in range(6)]),
         obj("Boxes", [rect((0,0),(980,600))], [card_picture(i, x) for i, x in enumerate(xs)]),
         obj("Buttons", [rect((0,0),(980,600))], [card_button(i, x) for i, x in enumerate(xs)]),
         plain_button("FlopNext", "继续", "Continue", (0,-430), (420,130), "#43A047", active=False)],
@@ -143,13 +143,14 @@ write("GameOnline", obj("GameOnline", [rect(**STRETCH), {"type":"Canvas","overri
          "_rewardText": ref("OnlineIcon/Amount", "Text"), "_RewardDelog": ref("Dialog"),
          "_ButtonGet": ref("Dialog/Card/OnlineGet", "Button"), "_ButtonVideo": ref("Dialog/Card/OnlineDouble", "Button"),
          "_TextDelog": ref("Dialog/Card/Amount", "Text"), "_FxObject": ref("Dialog/Card/Fx")}], [
-    obj("OnlineIcon", [rect((120,-560),(170,170),(0,1)), image("#FFF8E7","circle",True),
+    obj("OnlineIcon", [rect((120,-450),(170,170),(0,1)), image("#FFF8E7","circle",True),
                        {"type":"Button","transition":2,"pressedScale":0.92}], [
         obj("Ring", [rect((0,0),(170,170)), image("#FFB300","circle", fillMethod=4, fillOrigin=2)]),
         shape("Inner", "#FFF8E7", (0,0), (136,136), "circle"),
         coin("Coin", (0,14), 80),
         obj("Amount", [rect((0,-46),(160,50)), text("0", 40, "#BF360C")]),
-        caption("Label", "在线奖励", "Online", (0,-112), (200,50), 30, "#FFFFFF")]),
+        obj("Tag", [rect((0,-96),(150,44)), image("#43A047","rounded")],
+            [caption("Label", "在线奖励", "Online", (0,0), (150,44), 28, "#FFFFFF")])]),
     obj("Dialog", [rect(**STRETCH), image("#0B1426B3","white",True)], [
         obj("Card", [rect((0,0),(860,900)), image("#FFF8E7","rounded")], [
             obj("Header", [rect((0,375),(860,150)), image("#43A047","rounded")],
@@ -180,20 +181,20 @@ write("EnterExtend", obj("EnterExtend", [rect(**STRETCH), {"type":"Canvas","over
         {"type":"UIEnterExtend", "_ButtonBack": ref("Bottom/ExtendBack", "Button"),
          "_ButtonVideo": ref("Bottom/ExtendVideo", "Button"), "_PictureView": ref("Top/Picture", "TextureView"),
          "_Toggles": ref("Bottom/ExtendTick", "Toggle")}], [
-    obj("Top", [rect((0,0),(0,560),(0,1),(1,1),(0.5,1)), image("#0B1426D9","white",True)], [
-        obj("Header", [rect((0,-150),(900,150)), image("#1E88E5","rounded")],
+    obj("Top", [rect((0,0),(0,440),(0,1),(1,1),(0.5,1)), image("#0B1426F2","white",True)], [
+        obj("Header", [rect((0,90),(900,150)), image("#1E88E5","rounded")],
             [caption("Title", "新角色试用", "Try a New Hero", (0,0), (820,120), 64)]),
-        caption("Hint", "看视频免费获得这个角色", "Watch a video to get this hero free", (0,-300), (960,80), 44),
-        obj("Picture", [rect((0,-440),(300,170)), {"type":"TextureView"}])]),
-    obj("Frame", [rect((0,40),(760,900))], [
-        shape("EdgeL", "#FFD54F", (-380,0), (16,900), "white"), shape("EdgeR", "#FFD54F", (380,0), (16,900), "white"),
-        shape("EdgeT", "#FFD54F", (0,450), (776,16), "white"), shape("EdgeB", "#FFD54F", (0,-450), (776,16), "white")]),
-    obj("Bottom", [rect((0,0),(0,500),(0,0),(1,0),(0.5,0)), image("#0B1426D9","white",True)], [
-        obj("ExtendTick", [rect((0,380),(600,80)), image("#00000000","white",True), {"type":"Toggle","graphic":ref("Bottom/ExtendTick/Box/Mark","Image")}], [
+        caption("Hint", "看视频免费获得这个角色", "Watch a video to get this hero free", (0,-60), (960,70), 42),
+        obj("Picture", [rect((0,-160),(180,90)), {"type":"TextureView"}])]),
+    obj("Frame", [rect((0,80),(800,880))], [
+        shape("EdgeL", "#FFD54F", (-400,0), (16,880), "white"), shape("EdgeR", "#FFD54F", (400,0), (16,880), "white"),
+        shape("EdgeT", "#FFD54F", (0,440), (816,16), "white"), shape("EdgeB", "#FFD54F", (0,-440), (816,16), "white")]),
+    obj("Bottom", [rect((0,0),(0,600),(0,0),(1,0),(0.5,0)), image("#0B1426F2","white",True)], [
+        obj("ExtendTick", [rect((0,170),(600,80)), image("#00000000","white",True), {"type":"Toggle","graphic":ref("Bottom/ExtendTick/Box/Mark","Image")}], [
             obj("Box", [rect((-250,0),(64,64)), image("#FFFFFF","rounded",True)], [shape("Mark", "#43A047", (0,0), (40,40), "rounded")]),
             obj("Label", [rect((40,0),(480,70)), text("看视频领取  Get it by video", 40), cn("看视频领取", "Get it by video")])]),
-        plain_button("ExtendBack", "不要", "No thanks", (-230,200), (360,140)),
-        video_button("ExtendVideo", "免费领取", "Get it", (230,200), (380,140))])]))
+        plain_button("ExtendBack", "不要", "No thanks", (-230,-20), (360,140)),
+        video_button("ExtendVideo", "免费领取", "Get it", (230,-20), (380,140))])]))
 
 # The share panel: the last screenshot in a frame, back and share.
 write("CaptureScreens", panel("CaptureScreens", "CaptureScreens", {

@@ -121,6 +121,15 @@ void AdsManger::ShowHome(bool shown) {
     if (ui && ui->MainPanel) ui->MainPanel->SetActive(shown);
 }
 
+void AdsManger::ShowOfferStage(bool shown) {
+    AdsManger* ads = Instance();
+    if (ads && ads->ExhibitionBg) ads->ExhibitionBg->SetActive(shown);
+    if (!shown)
+        if (ExhibitionMode* stage = ExhibitionMode::Instance()) stage->HideAll();
+    UIManger* ui = UIManger::Instance();
+    if (ui && ui->PeopleNumber) ui->PeopleNumber->SetActive(!shown);
+}
+
 void AdsManger::StartOfferedRun() {
     // From the home screen: the battle screen replaces it, as the start button does.
     if (!RunStarter::StartRun()) StartRun();
@@ -182,22 +191,23 @@ void AdsManger::OnRecommend() {
         StartOfferedRun();
         return;
     }
-    // The offered character stands on the stage behind the panel's window; the home
-    // screen would cover it, and both endings start the run, which takes the screen.
+    // The offered character stands on the stage behind the panel's window, before its
+    // backdrop; the home screen and the crowd label would cover it. Both endings start
+    // the run, which takes the screen.
     ShowHome(false);
-    ShowExhibition(true);
+    ShowOfferStage(true);
     if (ExhibitionMode* stage = ExhibitionMode::Instance()) stage->OnExhibition(1, EnterExtendIndex - 1);
     int skin = EnterExtendIndex;
     offer->Show(
         ModeTexture,
         [] {
             Log::Info("拒绝");
-            ShowExhibition(false);
+            ShowOfferStage(false);
             StartOfferedRun();
         },
         [skin] {
             Log::Info("获取");
-            ShowExhibition(false);
+            ShowOfferStage(false);
             LockRole(skin, true);
             StartOfferedRun();
         });
@@ -251,6 +261,7 @@ void AdsManger::StartRun() {
 
 void AdsManger::Describe(FieldVisitor& v) {
     v("EnterExtendIndex", EnterExtendIndex);
+    v("ExhibitionBg", ExhibitionBg);
 }
 
 void AdsManger::DescribeMethods(MethodTable& table) {

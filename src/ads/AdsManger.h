@@ -27,6 +27,7 @@ public:
 
     int EnterExtendIndex = 0;                    // the character the current recommendation offers
     std::shared_ptr<const Texture> ModeTexture;  // the offer's picture; none in our scene
+    Ref<GameObject> ExhibitionBg;                // the stage's backdrop, behind the offer
 
     static AdsManger* Instance();
 
@@ -55,6 +56,7 @@ private:
     static void GoldReward(int amount, GameObject* origin);
     static void ShowExhibition(bool shown);
     static void ShowHome(bool shown);
+    static void ShowOfferStage(bool shown);
     static void StartOfferedRun();
 
     static inline Ref<AdsManger> _instance;

@@ -6,8 +6,8 @@
 
 #include "ads/PanelButtons.h"
 #include "ads/PlanManager.h"
-#include "core/GameManger.h"
 #include "core/Saturating.h"
+#include "core/UIManger.h"
 #include "platform/app/Device.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Transform.h"
@@ -57,9 +57,11 @@ bool GameOnline::DialogOpen() const {
 }
 
 void GameOnline::Update() {
-    // The icon belongs to the home screen: a run takes the screen, and the next showing
-    // of the home screen brings the icon back. Coins of a claim still land.
-    if (GameManger* game = GameManger::Instance(); game && game->IsGamePlay) {
+    // The icon belongs to the home screen: whatever takes the screen (a run, the skin
+    // screen, the offer) takes the icon with it, and the home screen's next showing
+    // brings it back. Coins of a claim still land.
+    UIManger* ui = UIManger::Instance();
+    if (ui && ui->MainPanel && !ui->MainPanel->ActiveInHierarchy()) {
         GetGameObject().SetActive(false);
         return;
     }
