@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ads/DunmarAdsManager.h"
 #include "ads/QuickClick.h"
 #include "game/ads/RewardsFixture.h"
+#include "platform/app/StateDump.h"
 
 namespace {
 
@@ -38,9 +40,13 @@ TEST_F(QuickClickTest, FiveQuickTapsFillTheBarAndPayOnce) {
     EXPECT_GT(quick->Fill(), 0.6f);
     EXPECT_LT(quick->Fill(), 0.8f) << "it drains between taps";
     EXPECT_EQ(quick->mNum, 3);
+    nlohmann::json bar = StateDump::Build(engine)["rewards"]["quickClick"];
+    EXPECT_EQ(bar["open"], true);
+    EXPECT_FLOAT_EQ(bar["fill"].get<float>(), quick->Fill()) << "the dump shows the bar";
     Tap();
     Tap();
     EXPECT_FALSE(Showing());
+    EXPECT_EQ(StateDump::Build(engine)["rewards"]["quickClick"]["open"], false);
     Fly();
     EXPECT_EQ(paid, 200);
     EXPECT_EQ(payments, 1);
