@@ -20,6 +20,21 @@ void ChestPanel::Awake() {
         listVec.push_back(*button ? (*button)->GetGameObject().GetTransform().LocalPosition() : Vector3{});
 }
 
+void ChestPanel::StartOpening(int keys) {
+    ++_opening;
+    GetGameObject().SetActive(true);
+    PanelButtons::SetActive(_delog, false);
+    PlaceButtons();
+    StopAllRoutines();
+    OpenNum = keys;
+    OpenSum = 0;
+    ResetChests();
+    VisibleButton(false);
+    Rebind();
+    PanelButtons::SetInteractable(_ButtonVideo1, true);
+    PanelButtons::SetInteractable(_ButtonVideo3, true);
+}
+
 void ChestPanel::PlaceButtons() {
     if (mTuiJianEnterTemp % 3 == 0) mTuiJianEnterNum += 1;
     mTuiJianEnterTemp += 1;

@@ -53,6 +53,9 @@ public:
     void Describe(FieldVisitor& v) override;
 
 protected:
+    // A new opening with `keys` keys: the panel up, the buttons placed and hidden, every
+    // chest closed over a reshuffled amount, everything bound again.
+    void StartOpening(int keys);
     // Counts the opening and, on the openings that call for it, shuffles the buttons.
     void PlaceButtons();
     // Every chest closed, enabled and unmarked; the amounts reshuffled.
@@ -75,6 +78,7 @@ protected:
     Action _close;
 
 private:
+    virtual void VisibleButton(bool visible) = 0;
     virtual void OpenChest(int chest) = 0;
     virtual void OneMoreKey() = 0;
     virtual void ThreeMoreKeys() = 0;

@@ -16,19 +16,7 @@ void NewRewardBox::Show(RewardAction action, Action close) {
     }
     _action = std::move(action);
     _close = std::move(close);
-    ++_opening;
-    GetGameObject().SetActive(true);
-    PanelButtons::SetActive(_delog, false);
-    PanelButtons::SetInteractable(_ButtonVideo3, true);
-    PlaceButtons();
-    StopAllRoutines();
-    OpenNum = StartKeys;
-    OpenSum = 0;
-    ResetChests();
-    VisibleButton(false);
-    Rebind();
-    PanelButtons::SetInteractable(_ButtonVideo1, true);
-    PanelButtons::SetInteractable(_ButtonVideo3, true);
+    StartOpening(StartKeys);
 }
 
 void NewRewardBox::VisibleButton(bool visible) {

@@ -21,7 +21,7 @@ private:
     void OneMoreKey() override;
     void ThreeMoreKeys() override;
     void Close() override;
-    void VisibleButton(bool visible);
+    void VisibleButton(bool visible) override;
     Routine ShowLater(Ref<Button> button);
     void VideoChest(int chest);
     // A video whose answer belongs to this opening of a panel still showing.

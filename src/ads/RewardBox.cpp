@@ -12,19 +12,8 @@ REGISTER_COMPONENT(RewardBox);
 
 void RewardBox::Show(RewardAction action) {
     _action = std::move(action);
-    ++_opening;
-    GetGameObject().SetActive(true);
-    PanelButtons::SetActive(_delog, false);
-    PlaceButtons();
-    StopAllRoutines();
-    OpenNum = StartKeys;
-    OpenSum = 0;
-    ResetChests();
-    VisibleButton(false);
+    StartOpening(StartKeys);
     ShowKeys();
-    Rebind();
-    PanelButtons::SetInteractable(_ButtonVideo1, true);
-    PanelButtons::SetInteractable(_ButtonVideo3, true);
 }
 
 void RewardBox::ShowKeys() {

@@ -19,7 +19,7 @@ private:
     void OpenChest(int chest) override;
     void OneMoreKey() override;
     void ThreeMoreKeys() override;
-    void VisibleButton(bool visible);
+    void VisibleButton(bool visible) override;
     void ShowKeys();
     void AddKeys(int keys, bool once);
 };

@@ -4,6 +4,8 @@
 
 #include "platform/app/ScratchFolder.h"
 #include "platform/app/VelkarnProcess.h"
+#include "platform/render/gl/Png.h"
+#include "screens/Picture.h"
 #include "screens/VirtualDisplay.h"
 
 namespace screentest {
@@ -30,6 +32,17 @@ inline apptest::RunResult GameInWindow(const VirtualDisplay& display, std::vecto
 // <scratch>/<name>.png and <scratch>/<name>.json.
 inline std::string ShotLines(const apptest::ScratchFolder& scratch, const std::string& name) {
     return "screenshot " + (scratch / (name + ".png")) + "\ndump " + (scratch / (name + ".json")) + "\n";
+}
+
+// The picture <scratch>/<name>.png a ShotLines took: the window's whole size, holding
+// every probe.
+inline void ExpectShot(const apptest::ScratchFolder& scratch, const std::string& name,
+                       const std::vector<Probe>& probes) {
+    std::string error;
+    Texture picture = ReadPng(scratch / (name + ".png"), &error);
+    ASSERT_EQ(picture.Width(), PictureWidth) << error;
+    ASSERT_EQ(picture.Height(), PictureHeight);
+    ExpectProbes(picture, probes);
 }
 
 }  // namespace screentest

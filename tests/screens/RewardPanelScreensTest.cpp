@@ -97,11 +97,7 @@ TEST(RewardPanelScreens, CardsChestsOnlineRewardAndOfferAreDrawn) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const Shot& shot : Shots()) {
         SCOPED_TRACE(shot.name);
-        std::string error;
-        Texture picture = ReadPng(scratch / (std::string(shot.name) + ".png"), &error);
-        ASSERT_EQ(picture.Width(), PictureWidth) << error;
-        ASSERT_EQ(picture.Height(), PictureHeight);
-        ExpectProbes(picture, shot.probes);
+        ExpectShot(scratch, shot.name, shot.probes);
     }
     nlohmann::json flop =
         nlohmann::json::parse(ScratchFolder::Read(scratch / "flop_turned.json"), nullptr, false);

@@ -82,10 +82,6 @@ TEST(RewardScreens, SignInAndWheelLookAsTheirStatesSay) {
             ScratchFolder::Read(scratch / (std::string(shot.name) + ".json")), nullptr, false);
         ASSERT_TRUE(dump.is_object());
         EXPECT_EQ(dump["rewards"]["rouletteSpinning"], shot.spinning);
-        std::string error;
-        Texture picture = ReadPng(scratch / (std::string(shot.name) + ".png"), &error);
-        ASSERT_EQ(picture.Width(), PictureWidth) << error;
-        ASSERT_EQ(picture.Height(), PictureHeight);
-        ExpectProbes(picture, shot.probes);
+        ExpectShot(scratch, shot.name, shot.probes);
     }
 }

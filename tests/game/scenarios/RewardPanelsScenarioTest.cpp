@@ -1,30 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 
 #include "game/StoreShell.h"
 #include "game/scenarios/ScenarioRun.h"
-
-namespace {
-
-// The amounts the log lines of `label` announced, in order.
-std::vector<int> Announced(const std::string& log, const std::string& label) {
-    std::vector<int> amounts;
-    std::regex line(label + "(-?[0-9]+)");
-    for (auto m = std::sregex_iterator(log.begin(), log.end(), line); m != std::sregex_iterator(); ++m)
-        amounts.push_back(std::stoi((*m)[1].str()));
-    return amounts;
-}
-
-int Sum(const std::vector<int>& amounts) {
-    int sum = 0;
-    for (int amount : amounts) sum += amount;
-    return sum;
-}
-
-}  // namespace
 
 // The real program with a host that answers every video: a won level deals the card flop
 // (two free cards and one by video), the way home opens the chests (two keys and one more
