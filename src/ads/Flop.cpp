@@ -115,10 +115,8 @@ void Flop::onClick(int card) {
         _turning[size_t(card)] = TurnSeconds;
         picture->SetLocalScale({0, 1, 1});
     }
-    if (Text* label = Label(card)) {
-        label->GetGameObject().GetTransform().Parent()->GetGameObject().SetActive(true);
-        label->text = std::to_string(amount);
-    }
+    if (GameObject* holder = AmountHolder(card)) holder->SetActive(true);
+    if (Text* label = Label(card)) label->text = std::to_string(amount);
     Ref<GameObject> origin = picture ? &picture->GetGameObject() : nullptr;
     auto credit = [action = _action, amount, origin] {
         if (action) action(amount, origin.Get());
@@ -190,10 +188,15 @@ Transform* Flop::Picture(int card) const {
     return boxes && card >= 0 && card < boxes->ChildCount() ? boxes->GetChild(card) : nullptr;
 }
 
-Text* Flop::Label(int card) const {
+GameObject* Flop::AmountHolder(int card) const {
     Transform* picture = Picture(card);
-    Transform* holder = picture && picture->ChildCount() > 0 ? picture->GetChild(0) : nullptr;
-    Transform* label = holder && holder->ChildCount() > 0 ? holder->GetChild(0) : nullptr;
+    return picture && picture->ChildCount() > 0 ? &picture->GetChild(0)->GetGameObject() : nullptr;
+}
+
+Text* Flop::Label(int card) const {
+    GameObject* holder = AmountHolder(card);
+    Transform* label =
+        holder && holder->GetTransform().ChildCount() > 0 ? holder->GetTransform().GetChild(0) : nullptr;
     return label ? label->GetGameObject().GetComponent<Text>() : nullptr;
 }
 

@@ -59,6 +59,7 @@ private:
     void onClick(int card);
     void Continue();
     Transform* Picture(int card) const;
+    GameObject* AmountHolder(int card) const;  // the picture's first child
     Text* Label(int card) const;
     GameObject* Child(int card, int child) const;  // of the card's button
 

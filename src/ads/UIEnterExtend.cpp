@@ -74,7 +74,10 @@ void UIEnterExtend::Decline() {
 void UIEnterExtend::Watch() {
     PlanManager* plan = PlanManager::Instance();
     if (!plan) return;
-    SetClickable(false);
+    // The buttons stay usable while the video runs: a host that never answers would
+    // otherwise leave the player no way on. The host's video covers the panel meanwhile;
+    // a second ask replaces the first (the bridge keeps one answer), and an answer after
+    // a decline belongs to a showing that is over.
     Ref<UIEnterExtend> self = this;
     int showing = _showing;
     auto live = [self, showing]() -> UIEnterExtend* {

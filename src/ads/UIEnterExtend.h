@@ -15,7 +15,8 @@ class TextureView;
 // The offer before a run: a picture and two choices, decline or take it for a video.
 // The video box starts ticked when the plan grants it; while ticked there is no decline
 // and the video button stands in the middle; unticked, the box goes for good and decline
-// comes back on a side drawn at random. A failed video leaves the panel open, unticked.
+// comes back on a side drawn at random. A failed video leaves the panel open, unticked;
+// one that never answers leaves it as it was, to decline or ask again.
 //
 //   offer->Show(picture, [] { ... declined ... }, [] { ... watched ... });
 class UIEnterExtend : public Behaviour {

@@ -13,6 +13,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Instantiate.h"
+#include "ui/ExhibitionMode.h"
 
 namespace {
 
@@ -139,12 +140,18 @@ TEST_F(AdsMangerTest, RecommendationsOfferEachOfFiveCharactersOnceThenStartAtOnc
         EXPECT_EQ(offer->GetGameObject().ActiveSelf(), c.offered > 0);
         if (c.offered > 0) {
             EXPECT_FALSE(game->IsGamePlay) << "the offer waits for the player";
-            EXPECT_TRUE(ui->Exhibition->ActiveSelf()) << "the offered character stands behind the panel";
+            EXPECT_TRUE(ads->ExhibitionBg && ads->ExhibitionBg->ActiveSelf()) << "the stage's backdrop";
+            ExhibitionMode* stage = ExhibitionMode::Instance();
+            ASSERT_NE(stage, nullptr);
+            for (int skin = 1; skin < int(stage->Character.size()); ++skin)
+                EXPECT_EQ(stage->Character[size_t(skin - 1)]->GetGameObject().ActiveSelf(), skin == c.offered)
+                    << "the offered character stands behind the panel, alone: " << skin;
             Press(c.answer, 3);
         }
         EXPECT_TRUE(game->IsGamePlay && game->IsGame) << "the run starts";
         EXPECT_TRUE(ui->BattlePanel->ActiveSelf() && !ui->MainPanel->ActiveSelf()) << "on the battle screen";
         EXPECT_FALSE(offer->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(ads->ExhibitionBg->ActiveSelf()) << "the stage is cleared for the run";
         ui->BattlePanel->SetActive(false);
         ui->MainPanel->SetActive(true);
         bool taken = std::string(c.answer) == "ExtendVideo";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/CaptureScreens.h"
+#include "ads/DunmarAdsManager.h"
 #include "ads/UIEnterExtend.h"
 #include "game/ads/RewardsFixture.h"
 #include "platform/render/Texture.h"
@@ -93,15 +94,21 @@ TEST_F(ExtensionPanelsTest, AFailedVideoLeavesThePanelOpenUntickedAndClickable) 
         Press("ExtendVideo", 4);
         EXPECT_TRUE(OfferShowing());
         EXPECT_EQ(watched, 0);
-        if (mode == HostMode::Fail) {
-            EXPECT_FALSE(BoxShown());
-            EXPECT_TRUE(Shown(offer->_ButtonBack));
-            EXPECT_TRUE(Clickable());
-        } else {
-            EXPECT_FALSE(Clickable()) << "waiting for the video's answer";
-        }
+        EXPECT_TRUE(Clickable()) << "usable, answered or not";
+        EXPECT_EQ(BoxShown(), mode == HostMode::Never) << "a failure unticks the box";
+        EXPECT_EQ(Shown(offer->_ButtonBack), mode == HostMode::Fail);
         offer->GetGameObject().SetActive(false);
     }
+    // Declined while a video is still out: its late answer gives nothing.
+    host.SetMode(HostMode::Never);
+    Offer();
+    Press("ExtendVideo", 4);
+    offer->_Toggles->SetIsOn(false);
+    Press("ExtendBack");
+    EXPECT_EQ(declined, 1);
+    DunmarAdsManager::Instance()->VideoRewardCallBack("");
+    Quiet(2);
+    EXPECT_EQ(watched, 0);
     // An answer that comes after the panel was shown again belongs to the old showing.
     host.SetMode(HostMode::Success);
     Offer();
