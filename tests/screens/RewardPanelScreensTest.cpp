@@ -10,7 +10,6 @@
 #include "screens/Picture.h"
 #include "screens/VirtualDisplay.h"
 
-using apptest::RunResult;
 using apptest::ScratchFolder;
 using namespace screentest;
 
@@ -84,17 +83,9 @@ std::string Script(const ScratchFolder& scratch) {
 // closed, then open beside a marked one; the icon's ring and its dialog; the offered
 // character standing in the offer's window.
 TEST(RewardPanelScreens, CardsChestsOnlineRewardAndOfferAreDrawn) {
-    std::string server = VirtualDisplay::FindServer();
-    if (server.empty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the game's screens need an X "
-                        "display to be photographed";
-    VirtualDisplay display(server);
-    ASSERT_TRUE(display.Error().empty()) << display.Error();
     ScratchFolder scratch;
-    std::string script = scratch.Write("panels.txt", Script(scratch));
-    RunResult run = GameInWindow(display, {"--script", script, "--data-dir", scratch / "data", "--lang", "en",
-                                           "--host", "success", "--now", "2026-12-21T09:00:00"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    RunRewardScript(scratch, Script(scratch));
+    if (HasFatalFailure() || IsSkipped()) return;
     for (const Shot& shot : Shots()) {
         SCOPED_TRACE(shot.name);
         ExpectShot(scratch, shot.name, shot.probes);
