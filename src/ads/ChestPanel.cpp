@@ -94,12 +94,32 @@ void ChestPanel::Rebind() {
         if (ChestPanel* panel = self.Get()) panel->Close();
     });
     PanelButtons::Bind(_ButtonVideo1, [self] {
-        if (ChestPanel* panel = self.Get()) panel->OneMoreKey();
+        if (ChestPanel* panel = self.Get()) panel->AddKeys(1, false);
     });
     PanelButtons::Bind(_ButtonVideo3, [self] {
-        if (ChestPanel* panel = self.Get()) panel->ThreeMoreKeys();
+        if (ChestPanel* panel = self.Get()) panel->AddKeys(3, true);
     });
     BindChests(&ChestPanel::OpenChest);
+}
+
+void ChestPanel::AddKeys(int keys, bool once) {
+    PlanManager* plan = PlanManager::Instance();
+    Button* three = _ButtonVideo3.Get();
+    if (!plan || (once && three && !three->interactable)) return;
+    Ref<ChestPanel> self = this;
+    int opening = _opening;
+    plan->showVideo(
+        [self, opening, keys, once] {
+            ChestPanel* panel = self.Get();
+            if (!panel || panel->_opening != opening || !panel->GetGameObject().ActiveSelf()) return;
+            // Once an opening: a second answer to the same offer gives nothing.
+            Button* three = panel->_ButtonVideo3.Get();
+            if (once && three && !three->interactable) return;
+            panel->OpenNum += keys;
+            if (once) PanelButtons::SetInteractable(panel->_ButtonVideo3, false);
+            panel->KeysAdded();
+        },
+        nullptr);
 }
 
 void ChestPanel::ShowOpened(int chest) {

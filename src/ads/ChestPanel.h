@@ -70,6 +70,9 @@ protected:
     void PayChest(int chest, std::function<void()> then);
     virtual void Close();
     void Rebind();
+    // A video for `keys` more keys (three only once an opening); on its answer, for the
+    // opening that asked, the keys and then KeysAdded.
+    void AddKeys(int keys, bool once);
 
     int OpenNum = 0;
     int OpenSum = 0;
@@ -80,8 +83,7 @@ protected:
 private:
     virtual void VisibleButton(bool visible) = 0;
     virtual void OpenChest(int chest) = 0;
-    virtual void OneMoreKey() = 0;
-    virtual void ThreeMoreKeys() = 0;
+    virtual void KeysAdded() = 0;
 
     std::vector<Ref<Button>> _cellBatton = std::vector<Ref<Button>>(MaxChests);
     std::vector<Vector3> listVec;

@@ -85,26 +85,9 @@ void NewRewardBox::VideoChest(int chest) {
     });
 }
 
-void NewRewardBox::OneMoreKey() {
-    AfterVideo([](NewRewardBox& box) {
-        box.OpenNum += 1;
-        box.VisibleButton(false);
-        if (box.OpenNum > 0) box.SetMarkers(false);
-    });
-}
-
-void NewRewardBox::ThreeMoreKeys() {
-    Button* button = _ButtonVideo3.Get();
-    if (button && !button->interactable) return;
-    AfterVideo([](NewRewardBox& box) {
-        // Once an opening: a second answer to the same offer gives nothing.
-        Button* three = box._ButtonVideo3.Get();
-        if (three && !three->interactable) return;
-        box.OpenNum += 3;
-        PanelButtons::SetInteractable(box._ButtonVideo3, false);
-        box.VisibleButton(false);
-        if (box.OpenNum > 0) box.SetMarkers(false);
-    });
+void NewRewardBox::KeysAdded() {
+    VisibleButton(false);
+    if (OpenNum > 0) SetMarkers(false);
 }
 
 void NewRewardBox::AfterVideo(std::function<void(NewRewardBox&)> watched) {

@@ -18,8 +18,7 @@ public:
 
 private:
     void OpenChest(int chest) override;
-    void OneMoreKey() override;
-    void ThreeMoreKeys() override;
+    void KeysAdded() override;
     void Close() override;
     void VisibleButton(bool visible) override;
     Routine ShowLater(Ref<Button> button);

@@ -52,29 +52,7 @@ void RewardBox::OpenChest(int chest) {
     if (OpenNum == 0) VisibleButton(true);
 }
 
-void RewardBox::AddKeys(int keys, bool once) {
-    PlanManager* plan = PlanManager::Instance();
-    if (!plan) return;
-    Ref<RewardBox> self = this;
-    int opening = _opening;
-    plan->showVideo(
-        [self, opening, keys, once] {
-            RewardBox* box = self.Get();
-            if (!box || box->_opening != opening || !box->GetGameObject().ActiveSelf()) return;
-            Button* three = box->_ButtonVideo3.Get();
-            if (once && three && !three->interactable) return;
-            box->OpenNum += keys;
-            if (once) PanelButtons::SetInteractable(box->_ButtonVideo3, false);
-            box->ShowKeys();
-            box->VisibleButton(false);
-        },
-        nullptr);
-}
-
-void RewardBox::OneMoreKey() {
-    AddKeys(1, false);
-}
-
-void RewardBox::ThreeMoreKeys() {
-    AddKeys(3, true);
+void RewardBox::KeysAdded() {
+    ShowKeys();
+    VisibleButton(false);
 }

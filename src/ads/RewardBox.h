@@ -17,9 +17,7 @@ public:
 
 private:
     void OpenChest(int chest) override;
-    void OneMoreKey() override;
-    void ThreeMoreKeys() override;
+    void KeysAdded() override;
     void VisibleButton(bool visible) override;
     void ShowKeys();
-    void AddKeys(int keys, bool once);
 };
