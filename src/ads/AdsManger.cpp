@@ -3,17 +3,24 @@
 #include <ctime>
 #include <vector>
 
+#include "ads/CaptureScreens.h"
 #include "ads/Day7.h"
+#include "ads/Flop.h"
+#include "ads/GameOnline.h"
+#include "ads/NewRewardBox.h"
 #include "ads/PlanManager.h"
 #include "ads/Roulette.h"
+#include "ads/UIEnterExtend.h"
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
+#include "core/RunStarter.h"
 #include "core/Saturating.h"
 #include "core/UIManger.h"
 #include "platform/app/Device.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/log/Log.h"
+#include "ui/ExhibitionMode.h"
 
 REGISTER_COMPONENT(AdsManger);
 
@@ -30,6 +37,15 @@ std::string LocalDateTime() {
     char text[32];
     std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
     return text;
+}
+
+template <typename T>
+T* Panel(Ref<T> PlanManager::*field, const char* name) {
+    PlanManager* plan = PlanManager::Instance();
+    T* panel = plan ? (plan->*field).Get() : nullptr;
+    if (plan && !panel)
+        Log::Warning(Log::Str("AdsManger: the plan has no panel in ", name, ", so it cannot open"));
+    return panel;
 }
 
 Day7* SignIn() {
@@ -55,6 +71,10 @@ void AdsManger::Start() {
     if (PlayeData::GetAdsCountDown().empty()) PlayeData::SetAdsCountDown(LocalDateTime());
     Day7* day7 = SignIn();
     if (!day7 || !day7->isSameDay()) PlayeData::SetShare(0);
+    // The home screen of the first load shows before the dispatcher wakes, so its call
+    // for the online reward found nobody.
+    UIManger* ui = UIManger::Instance();
+    if (ui && ui->MainPanel && ui->MainPanel->ActiveInHierarchy()) OnOnlineRewards();
 }
 
 void AdsManger::OnTurntable() {
@@ -96,32 +116,66 @@ void AdsManger::SignInReward(int propId, int gold) {
     AddGold(gold);
 }
 
+void AdsManger::ShowHome(bool shown) {
+    UIManger* ui = UIManger::Instance();
+    if (ui && ui->MainPanel) ui->MainPanel->SetActive(shown);
+}
+
+void AdsManger::ShowOfferStage(bool shown) {
+    AdsManger* ads = Instance();
+    if (ads && ads->ExhibitionBg) ads->ExhibitionBg->SetActive(shown);
+    if (!shown)
+        if (ExhibitionMode* stage = ExhibitionMode::Instance()) stage->HideAll();
+    UIManger* ui = UIManger::Instance();
+    if (ui && ui->PeopleNumber) ui->PeopleNumber->SetActive(!shown);
+}
+
+void AdsManger::StartOfferedRun() {
+    // From the home screen: the battle screen replaces it, as the start button does.
+    if (!RunStarter::StartRun()) StartRun();
+}
+
 void AdsManger::ShowExhibition(bool shown) {
     UIManger* ui = UIManger::Instance();
     if (ui && ui->Exhibition) ui->Exhibition->SetActive(shown);
 }
 
 void AdsManger::OnShare() {
-    Log::Info("未弹出过分享");  // no share panel has been shown: it comes with its feature
+    CaptureScreens* share = Panel(&PlanManager::_CaptureScreens, "_CaptureScreens");
+    Log::Info(share && share->GetCaputreOnce() ? "弹出过分享" : "未弹出过分享");
     int count = Saturating::Add(PlayeData::GetShare(), 1);
     PlayeData::SetShare(count);
     Log::Info("未弹出过分享" + std::to_string(count));
-    if (count > SharesADay) return;
-    Log::Info("AdsManger: 分享面板即将推出 (the share panel, paying " + std::to_string(ShareReward) +
-              " gold, comes with its feature)");
+    if (count > SharesADay || !share) return;
+    share->Show(
+        [] {
+            Log::Info("分享奖励");
+            AddGold(ShareReward);
+        },
+        nullptr);
 }
 
 void AdsManger::OnFlop() {
-    Log::Info("AdsManger: 翻牌即将推出 (the card flop comes with its feature)");
+    Flop* flop = Panel(&PlanManager::_Flop, "_Flop");
+    if (!flop) return;
+    flop->Show([] { Log::Info("关闭页面："); },
+               [](int amount, GameObject*) {
+                   Log::Info("获得金币：" + std::to_string(amount));
+                   AddGold(amount);
+               });
 }
 
 void AdsManger::OnTreasureChest() {
-    Log::Info("AdsManger: 宝箱即将推出 (the reward boxes come with their feature)");
+    if (NewRewardBox* box = Panel(&PlanManager::_RewardBox, "_RewardBox")) box->Show(GoldReward, nullptr);
 }
 
 void AdsManger::OnOnlineRewards() {
-    // Called at every showing of the home screen.
-    Log::Debug("AdsManger: the online reward comes with its feature");
+    if (GameOnline* online = Panel(&PlanManager::_GameOnline, "_GameOnline")) online->Show(GoldReward);
+}
+
+void AdsManger::GoldReward(int amount, GameObject*) {
+    Log::Info("获得金币:" + std::to_string(amount));
+    AddGold(amount);
 }
 
 void AdsManger::OnRecommend() {
@@ -132,16 +186,31 @@ void AdsManger::OnRecommend() {
     } else {
         IsUnlockEnterExtend = true;
     }
-    if (IsUnlockEnterExtend) {
-        StartRun();
+    UIEnterExtend* offer = Panel(&PlanManager::_EnterExtend, "_EnterExtend");
+    if (IsUnlockEnterExtend || !offer) {
+        StartOfferedRun();
         return;
     }
-    ShowExhibition(true);
-    Log::Info("AdsManger: 推荐角色 " + std::to_string(EnterExtendIndex) +
-              " (the offer panel comes with its feature; the run starts as on a decline)");
-    ShowExhibition(false);
-    Log::Info("拒绝");
-    StartRun();
+    // The offered character stands on the stage behind the panel's window, before its
+    // backdrop; the home screen and the crowd label would cover it. Both endings start
+    // the run, which takes the screen.
+    ShowHome(false);
+    ShowOfferStage(true);
+    if (ExhibitionMode* stage = ExhibitionMode::Instance()) stage->OnExhibition(1, EnterExtendIndex - 1);
+    int skin = EnterExtendIndex;
+    offer->Show(
+        ModeTexture,
+        [] {
+            Log::Info("拒绝");
+            ShowOfferStage(false);
+            StartOfferedRun();
+        },
+        [skin] {
+            Log::Info("获取");
+            ShowOfferStage(false);
+            LockRole(skin, true);
+            StartOfferedRun();
+        });
 }
 
 void AdsManger::SetPlayerNum(int num) {
@@ -189,6 +258,7 @@ void AdsManger::StartRun() {
 
 void AdsManger::Describe(FieldVisitor& v) {
     v("EnterExtendIndex", EnterExtendIndex);
+    v("ExhibitionBg", ExhibitionBg);
 }
 
 void AdsManger::DescribeMethods(MethodTable& table) {
@@ -196,4 +266,6 @@ void AdsManger::DescribeMethods(MethodTable& table) {
     table.Add("OnSignIn", &AdsManger::OnSignIn);
     table.Add("OnShare", &AdsManger::OnShare);
     table.Add("OnRecommend", &AdsManger::OnRecommend);
+    table.Add("OnFlop", &AdsManger::OnFlop);
+    table.Add("OnTreasureChest", &AdsManger::OnTreasureChest);
 }

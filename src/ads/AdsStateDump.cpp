@@ -5,7 +5,11 @@
 #include "ads/AppNetwork.h"
 #include "ads/Day7.h"
 #include "ads/DunmarAdsManager.h"
+#include "ads/Flop.h"
+#include "ads/GameOnline.h"
+#include "ads/NewRewardBox.h"
 #include "ads/PlanManager.h"
+#include "ads/QuickClick.h"
 #include "ads/RewardClock.h"
 #include "ads/Roulette.h"
 #include "core/PlayeData.h"
@@ -56,6 +60,41 @@ json HostSection() {
             {"offlineNotice", NoticeShowing()}};
 }
 
+bool Showing(const Behaviour* panel) {
+    return panel && panel->GetGameObject().ActiveInHierarchy();
+}
+
+json FlopState(const Flop* flop) {
+    if (!flop) return nullptr;
+    json shown = json::array(), marked = json::array();
+    for (int card = 0; card < Flop::Cards; ++card) {
+        shown.push_back(flop->Turned(card) ? json(flop->ShownAmount(card)) : json(nullptr));
+        marked.push_back(flop->Marked(card));
+    }
+    return {{"open", Showing(flop)},
+            {"turned", flop->TurnedCount()},
+            {"amounts", shown},
+            {"videoMarked", marked}};
+}
+
+json BoxState(const NewRewardBox* box) {
+    if (!box) return nullptr;
+    return {{"open", Showing(box)}, {"keys", box->KeysLeft()}, {"opened", box->ChestsOpened()}};
+}
+
+json OnlineState(const GameOnline* online, const Store& store) {
+    if (!online) return nullptr;
+    return {{"amount", online->Amount()},
+            {"stored",
+             store.HasKey(GameOnline::StoreKey) ? json(store.GetInt(GameOnline::StoreKey)) : json(nullptr)},
+            {"dialogOpen", online->DialogOpen()}};
+}
+
+json QuickClickState(const QuickClick* quick) {
+    if (!quick) return nullptr;
+    return {{"open", Showing(quick)}, {"fill", quick->Fill()}, {"videoStep", quick->VideoStep()}};
+}
+
 // What the daily features hold, read without touching anything (the panels' own checks
 // set their buttons).
 json Rewards() {
@@ -77,7 +116,11 @@ json Rewards() {
              store->HasKey(Roulette::LastSpinKey) ? json(RewardClock::DateText(lastSpin)) : json(nullptr)},
             {"rouletteSpinning", wheel && wheel->Spinning()},
             {"shareCount", PlayeData::GetShare()},
-            {"recommendCounter", PlayeData::GetRecommendRoleSkinID()}};
+            {"recommendCounter", PlayeData::GetRecommendRoleSkinID()},
+            {"flop", FlopState(plan ? plan->_Flop.Get() : nullptr)},
+            {"boxes", BoxState(plan ? plan->_RewardBox.Get() : nullptr)},
+            {"online", OnlineState(plan ? plan->_GameOnline.Get() : nullptr, *store)},
+            {"quickClick", QuickClickState(plan ? plan->_QuickClick.Get() : nullptr)}};
 }
 
 }  // namespace

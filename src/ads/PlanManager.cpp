@@ -4,10 +4,16 @@
 #include <climits>
 
 #include "ads/AdsStateDump.h"
+#include "ads/CaptureScreens.h"
 #include "ads/Day7.h"
 #include "ads/DunmarAdsManager.h"
+#include "ads/Flop.h"
+#include "ads/GameOnline.h"
+#include "ads/NewRewardBox.h"
 #include "ads/PlanBody.h"
+#include "ads/QuickClick.h"
 #include "ads/Roulette.h"
+#include "ads/UIEnterExtend.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/Device.h"
 #include "platform/core/ComponentRegistry.h"
@@ -89,11 +95,10 @@ void PlanManager::OnDestroy() {
 }
 
 void PlanManager::HidePanels() {
-    for (Ref<GameObject>* panel :
-         {&_EnterExtend, &_CaptureScreens, &_RewardBox, &_Flop, &_GameOnline, &_QuickClick})
-        if (*panel) (*panel)->SetActive(false);
-    if (_Day7) _Day7->GetGameObject().SetActive(false);
-    if (_Roulette) _Roulette->GetGameObject().SetActive(false);
+    Behaviour* panels[] = {_EnterExtend.Get(), _CaptureScreens.Get(), _RewardBox.Get(),  _Day7.Get(),
+                           _Flop.Get(),        _Roulette.Get(),       _GameOnline.Get(), _QuickClick.Get()};
+    for (Behaviour* panel : panels)
+        if (panel) panel->GetGameObject().SetActive(false);
 }
 
 Routine PlanManager::FetchPlan(std::string url) {

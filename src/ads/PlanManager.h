@@ -13,8 +13,14 @@
 
 class Button;
 class Canvas;
+class CaptureScreens;
 class Day7;
+class Flop;
+class GameOnline;
+class NewRewardBox;
+class QuickClick;
 class Roulette;
+class UIEnterExtend;
 class Texture;
 class Transform;
 
@@ -70,15 +76,15 @@ public:
     Ref<Transform> _endTran;
     Ref<Canvas> _Canvas;
     TemplateRef _TipsTrans;
-    // The reward panels; those whose classes come with their features are plain objects.
-    Ref<GameObject> _EnterExtend;
-    Ref<GameObject> _CaptureScreens;
-    Ref<GameObject> _RewardBox;
+    // The reward panels.
+    Ref<UIEnterExtend> _EnterExtend;
+    Ref<CaptureScreens> _CaptureScreens;
+    Ref<NewRewardBox> _RewardBox;
     Ref<Day7> _Day7;
-    Ref<GameObject> _Flop;
+    Ref<Flop> _Flop;
     Ref<Roulette> _Roulette;
-    Ref<GameObject> _GameOnline;
-    Ref<GameObject> _QuickClick;
+    Ref<GameOnline> _GameOnline;
+    Ref<QuickClick> _QuickClick;
     std::vector<int> GoldArr = std::vector<int>(9, 0);
     // Filled in Awake from the scene's "_RewardTypes": [prop, gold, prop, gold, ...].
     std::vector<_Day7RewardType> _RewardTypes = std::vector<_Day7RewardType>(7);

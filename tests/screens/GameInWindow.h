@@ -1,9 +1,13 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "platform/app/ScratchFolder.h"
 #include "platform/app/VelkarnProcess.h"
+#include "platform/render/gl/Png.h"
+#include "screens/Picture.h"
 #include "screens/VirtualDisplay.h"
 
 namespace screentest {
@@ -30,6 +34,35 @@ inline apptest::RunResult GameInWindow(const VirtualDisplay& display, std::vecto
 // <scratch>/<name>.png and <scratch>/<name>.json.
 inline std::string ShotLines(const apptest::ScratchFolder& scratch, const std::string& name) {
     return "screenshot " + (scratch / (name + ".png")) + "\ndump " + (scratch / (name + ".json")) + "\n";
+}
+
+// The daily reward screens' run: `script` (written into `scratch`) in a window on a display
+// of its own, in English, with a host that answers every video and the clock at a pinned
+// morning; the test is skipped where Xvfb is missing. The caller returns when
+// `HasFatalFailure() || IsSkipped()`.
+inline void RunRewardScript(const apptest::ScratchFolder& scratch, const std::string& script) {
+    std::string server = VirtualDisplay::FindServer();
+    if (server.empty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the game's screens need an X "
+                        "display to be photographed";
+    VirtualDisplay display(server);
+    ASSERT_TRUE(display.Error().empty()) << display.Error();
+    std::string file = scratch.Write("rewards.txt", script);
+    apptest::RunResult run =
+        GameInWindow(display, {"--script", file, "--data-dir", scratch / "data", "--lang", "en", "--host",
+                               "success", "--now", "2026-12-21T09:00:00"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+}
+
+// The picture <scratch>/<name>.png a ShotLines took: the window's whole size, holding
+// every probe.
+inline void ExpectShot(const apptest::ScratchFolder& scratch, const std::string& name,
+                       const std::vector<Probe>& probes) {
+    std::string error;
+    Texture picture = ReadPng(scratch / (name + ".png"), &error);
+    ASSERT_EQ(picture.Width(), PictureWidth) << error;
+    ASSERT_EQ(picture.Height(), PictureHeight);
+    ExpectProbes(picture, probes);
 }
 
 }  // namespace screentest

@@ -112,10 +112,6 @@ TEST(GameScreens, HomeSettingsRunAndWinLookAsTheirPanelsSay) {
         for (const std::string& panel : screen.shown) EXPECT_TRUE(Lists(dump["panels"], panel)) << panel;
         for (const std::string& panel : screen.hidden) EXPECT_FALSE(Lists(dump["panels"], panel)) << panel;
         EXPECT_EQ(dump["run"][screen.runFlag], screen.flagSet) << screen.runFlag;
-        std::string error;
-        Texture picture = ReadPng(scratch / (std::string(screen.name) + ".png"), &error);
-        ASSERT_EQ(picture.Width(), PictureWidth) << error;
-        ASSERT_EQ(picture.Height(), PictureHeight);
-        ExpectProbes(picture, screen.probes);
+        ExpectShot(scratch, screen.name, screen.probes);
     }
 }

@@ -10,7 +10,6 @@
 #include "screens/Picture.h"
 #include "screens/VirtualDisplay.h"
 
-using apptest::RunResult;
 using apptest::ScratchFolder;
 using namespace screentest;
 
@@ -65,27 +64,15 @@ std::string Script(const ScratchFolder& scratch) {
 // The sign-in and the roulette in a window as a player meets them: the day offered and
 // taken, the wheel turning and at rest on the sector it paid.
 TEST(RewardScreens, SignInAndWheelLookAsTheirStatesSay) {
-    std::string server = VirtualDisplay::FindServer();
-    if (server.empty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the game's screens need an X "
-                        "display to be photographed";
-    VirtualDisplay display(server);
-    ASSERT_TRUE(display.Error().empty()) << display.Error();
     ScratchFolder scratch;
-    std::string script = scratch.Write("rewards.txt", Script(scratch));
-    RunResult run = GameInWindow(display, {"--script", script, "--data-dir", scratch / "data", "--lang", "en",
-                                           "--host", "success", "--now", "2026-12-21T09:00:00"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    RunRewardScript(scratch, Script(scratch));
+    if (HasFatalFailure() || IsSkipped()) return;
     for (const Shot& shot : Shots()) {
         SCOPED_TRACE(shot.name);
         nlohmann::json dump = nlohmann::json::parse(
             ScratchFolder::Read(scratch / (std::string(shot.name) + ".json")), nullptr, false);
         ASSERT_TRUE(dump.is_object());
         EXPECT_EQ(dump["rewards"]["rouletteSpinning"], shot.spinning);
-        std::string error;
-        Texture picture = ReadPng(scratch / (std::string(shot.name) + ".png"), &error);
-        ASSERT_EQ(picture.Width(), PictureWidth) << error;
-        ASSERT_EQ(picture.Height(), PictureHeight);
-        ExpectProbes(picture, shot.probes);
+        ExpectShot(scratch, shot.name, shot.probes);
     }
 }

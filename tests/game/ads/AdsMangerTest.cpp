@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ads/CaptureScreens.h"
 #include "ads/RewardClock.h"
+#include "ads/UIEnterExtend.h"
 #include "game/StoreShell.h"
 #include "game/ads/RewardsFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Texture.h"
 #include "platform/resources/Instantiate.h"
+#include "ui/ExhibitionMode.h"
 
 namespace {
 
@@ -89,11 +94,15 @@ TEST_F(AdsMangerTest, SignInRewardsUnlockPropsThreeAndFourAndAlwaysAddTheGold) {
 }
 
 TEST_F(AdsMangerTest, TheShareCounterOpensThreeTimesADayAndStartsAgainOnADayNotSignedIn) {
+    plan->screenShot = std::make_shared<Texture>(64, 48, Color::Red);
+    GameObject& panel = plan->_CaptureScreens->GetGameObject();
     for (int call = 1; call <= 4; ++call) {
-        LogCapture log;
+        SCOPED_TRACE(call);
         ads->OnShare();
+        Quiet(1);
         EXPECT_EQ(Disk("Velkarn_Share"), std::to_string(call));
-        EXPECT_EQ(Logged(log, "分享面板即将推出"), call <= 3) << call;
+        EXPECT_EQ(panel.ActiveSelf(), call <= 3);
+        if (panel.ActiveSelf()) Press("ShareBack");
     }
     // The next launch on a day whose sign-in is not taken clears the counter.
     engine.LoadSceneNow("Main");
@@ -112,21 +121,44 @@ TEST_F(AdsMangerTest, RecommendationsOfferEachOfFiveCharactersOnceThenStartAtOnc
     struct Case {
         int counter;
         int stored;
-        int offered;
+        int offered;         // 0: none, the run starts at once
+        const char* answer;  // how the offer ends: "ExtendBack" declines, "ExtendVideo" takes it
     };
-    const Case cases[] = {{0, 1, 1}, {4, 5, 5}, {5, 5, 0}, {9, 9, 0}};
+    const Case cases[] = {{0, 1, 1, "ExtendBack"}, {4, 5, 5, "ExtendVideo"}, {5, 5, 0, ""}, {9, 9, 0, ""}};
+    UIEnterExtend* offer = plan->_EnterExtend.Get();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.counter);
         PlayeData::SetRecommendRoleSkinID(c.counter);
+        PlayeData::SetChoiceRoleLock(0);
         game->IsGamePlay = false;
         game->IsGame = false;
         ads->EnterExtendIndex = 0;
-        LogCapture log;
         ads->OnRecommend();
+        Quiet(1);
         EXPECT_EQ(Disk("RecommendRoleSkinID"), std::to_string(c.stored));
         EXPECT_EQ(ads->EnterExtendIndex, c.offered);
-        EXPECT_EQ(Logged(log, "推荐角色"), c.offered > 0);
+        EXPECT_EQ(offer->GetGameObject().ActiveSelf(), c.offered > 0);
+        if (c.offered > 0) {
+            EXPECT_FALSE(game->IsGamePlay) << "the offer waits for the player";
+            EXPECT_TRUE(ads->ExhibitionBg && ads->ExhibitionBg->ActiveSelf()) << "the stage's backdrop";
+            ExhibitionMode* stage = ExhibitionMode::Instance();
+            ASSERT_NE(stage, nullptr);
+            for (int skin = 1; skin < int(stage->Character.size()); ++skin)
+                EXPECT_EQ(stage->Character[size_t(skin - 1)]->GetGameObject().ActiveSelf(), skin == c.offered)
+                    << "the offered character stands behind the panel, alone: " << skin;
+            Press(c.answer, 3);
+        }
         EXPECT_TRUE(game->IsGamePlay && game->IsGame) << "the run starts";
+        EXPECT_TRUE(ui->BattlePanel->ActiveSelf() && !ui->MainPanel->ActiveSelf()) << "on the battle screen";
+        EXPECT_FALSE(offer->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(ads->ExhibitionBg->ActiveSelf()) << "the stage is cleared for the run";
+        ui->BattlePanel->SetActive(false);
+        ui->MainPanel->SetActive(true);
+        bool taken = std::string(c.answer) == "ExtendVideo";
+        EXPECT_EQ(Disk("Velkarn_ChoiceRoleLock"), std::to_string(taken ? c.offered : 0));
+        if (taken) {
+            EXPECT_EQ(Fragment(c.offered), "3");
+        }
     }
 }
 

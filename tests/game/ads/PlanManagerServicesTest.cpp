@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "ads/Day7.h"
+#include "ads/Flop.h"
 #include "core/AudioManager.h"
 #include "game/ads/PlanFixture.h"
 #include "platform/ui/UI.h"
@@ -92,7 +93,7 @@ TEST_F(PlanServices, RewardPanelsHideWhenThePlanWakes) {
     object.SetActive(false);
     auto& second = object.AddComponent<PlanManager>();
     second._Day7 = &day7.AddComponent<Day7>();
-    second._Flop = &flop;
+    second._Flop = &flop.AddComponent<Flop>();
     object.SetActive(true);
     EXPECT_FALSE(day7.ActiveSelf());
     EXPECT_FALSE(flop.ActiveSelf());

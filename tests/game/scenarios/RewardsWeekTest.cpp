@@ -10,15 +10,6 @@
 
 namespace {
 
-// The sum of the amounts a log line of `label` followed by a number announced.
-int Announced(const std::string& log, const std::string& label) {
-    int sum = 0;
-    std::regex line(label + "(-?[0-9]+)");
-    for (auto m = std::sregex_iterator(log.begin(), log.end(), line); m != std::sregex_iterator(); ++m)
-        sum += std::stoi((*m)[1].str());
-    return sum;
-}
-
 int Count(const std::string& log, const std::string& part) {
     int found = 0;
     for (size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) ++found;
@@ -28,7 +19,7 @@ int Count(const std::string& log, const std::string& part) {
 }  // namespace
 
 // A week of daily visits in one launch, the clock moved on a day at a time: each day the
-// sign-in pays its day, the free spin pays a sector, a level is won. Every coin the game
+// sign-in pays its day, the free spin pays a sector, a level is won, two chests open. Every coin the game
 // announced is in the stored gold, and nothing more.
 TEST(RewardsWeek, SevenDaysOfSignInSpinAndWinAddUpInTheStoredGold) {
     RunFolder folder;
@@ -42,8 +33,10 @@ TEST(RewardsWeek, SevenDaysOfSignInSpinAndWinAddUpInTheStoredGold) {
     std::string log = ReadFile(folder.path + "/data/game.log");
     EXPECT_EQ(Count(log, "领取金币:"), 7) << "a sign-in each day";
     EXPECT_EQ(Count(log, "转盘奖励："), 7) << "a spin each day";
-    int signIn = Announced(log, "领取金币:");
-    int roulette = Announced(log, "转盘奖励：");
+    EXPECT_EQ(Count(log, "获得金币:"), 14) << "two chests each day";
+    int signIn = Sum(Announced(log, "领取金币:"));
+    int chests = Sum(Announced(log, "获得金币:"));
+    int roulette = Sum(Announced(log, "转盘奖励："));
     int payouts = 0;
     for (int n = 1; n <= 7; ++n) {
         nlohmann::json won = ScriptDump(folder, "won_" + std::to_string(n) + ".json");
@@ -54,8 +47,9 @@ TEST(RewardsWeek, SevenDaysOfSignInSpinAndWinAddUpInTheStoredGold) {
     std::unique_ptr<Store> store = Store::Open(folder.path + "/data");
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetInt("loginDays"), 7);
-    EXPECT_EQ(store->GetInt("Velkarn_Gold"), signIn + roulette + payouts)
-        << "sign-in " << signIn << ", roulette " << roulette << ", levels " << payouts;
+    EXPECT_EQ(store->GetInt("Velkarn_Gold"), signIn + roulette + chests + payouts)
+        << "sign-in " << signIn << ", roulette " << roulette << ", chests " << chests << ", levels "
+        << payouts;
     EXPECT_EQ(d["rewards"]["signInDay"], 7);
     EXPECT_EQ(d["rewards"]["takenToday"], false) << "the dump is on the eighth morning";
     EXPECT_EQ(d["rewards"]["today"], "2026-12-28");

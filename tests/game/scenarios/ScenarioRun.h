@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <numeric>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,6 +36,19 @@ inline nlohmann::json RunScenario(const RunFolder& folder, const std::string& sc
                                   const std::string& after = {}) {
     return RunScriptText(folder, before + ReadFile(VELKARN_SOURCE_DIR "/tests/scenarios/" + script) + after,
                          options);
+}
+
+// The amounts the log lines of `label` followed by a number announced, in order.
+inline std::vector<int> Announced(const std::string& log, const std::string& label) {
+    std::vector<int> amounts;
+    std::regex line(label + "(-?[0-9]+)");
+    for (auto m = std::sregex_iterator(log.begin(), log.end(), line); m != std::sregex_iterator(); ++m)
+        amounts.push_back(std::stoi((*m)[1].str()));
+    return amounts;
+}
+
+inline int Sum(const std::vector<int>& amounts) {
+    return std::accumulate(amounts.begin(), amounts.end(), 0);
 }
 
 // A dump the script wrote with `dump NAME`; not an object when there is none.
