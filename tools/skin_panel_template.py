@@ -36,7 +36,7 @@ def button(name, target, method, pos, size, color, children, amin=(0.5,0.5), spr
 def shape(name, color, pos, size, sprite="rounded", euler=None):
     return obj(name, [rect(pos, size), image(color, sprite)], euler=euler)
 
-SKIN_COLOURS = ["#2979FF","#27C46B","#FF8A1F","#8E5CFF","#FF5FA2","#F2B400","#17C3CE","#E9EEF5"]
+SKIN_COLOURS = ["#2979FF","#27C46B","#FF8A1F","#8E5CFF","#FF5FA2","#F2B400","#17C3CE","#00897B"]
 FEATURES = ["headband","cap","hair","horns","cape","helmet","backpack","crown"]
 WEAPON_COLOURS = ["#3FC8FF","#4A5568","#B8743A","#6B7A8F","#9B5CFF","#2F9E5B","#39424E","#E8593C"]
 WEAPON_MESHES = ["waterGun","submachine","shotgun","gatling","pulse","carbine","machineGun","rocket"]
@@ -49,7 +49,7 @@ def feature_shapes(f, c):
     if f == "hair": return [shape("Hair", "#5D4037", (0,106), (84,34))]
     if f == "horns": return [shape("HornL", "#FFF3E0", (-30,118), (16,40), "triangle", (0,0,90)),
                              shape("HornR", "#FFF3E0", (30,118), (16,40), "triangle", (0,0,90))]
-    if f == "cape": return [shape("Cape", "#B71C1C", (0,-8), (96,120))]
+    if f == "cape": return [shape("Cape", "#37474F", (0,-8), (96,120))]
     if f == "helmet": return [shape("Helmet", "#90A4AE", (0,100), (90,48))]
     if f == "backpack": return [shape("Backpack", "#795548", (0,0), (78,74))]
     if f == "crown": return [shape("Crown", "#FFD54F", (0,116), (64,26), "white"),
