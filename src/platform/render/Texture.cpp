@@ -23,6 +23,7 @@ void Texture::Fill(int x, int y, int width, int height, Color color) {
     const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     int fromX = std::max(x, 0), toX = std::min(x + width, _width);
     int fromY = std::max(y, 0), toY = std::min(y + height, _height);
+    if (fromX >= toX) return;  // an empty picture (0 wide) has no row to point into
     for (int row = fromY; row < toY; ++row) {
         uint8_t* p = &_pixels[(size_t(row) * size_t(_width) + size_t(fromX)) * 4];
         for (int column = fromX; column < toX; ++column, p += 4) std::memcpy(p, rgba, 4);
