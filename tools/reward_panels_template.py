@@ -4,34 +4,13 @@
 # (assets/Velkarn/UI/*.json) and their pictures (assets/Velkarn/UI/Rewards/*.sprite), all
 # from flat shapes. Run from anywhere:
 #   python3 tools/reward_panels_template.py
-import json, os
+import json, os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_template import STRETCH, cn, image, obj, rect, shape, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Velkarn", "UI")
 
-def rect(pos=(0,0), size=(100,100), amin=(0.5,0.5), amax=None, pivot=(0.5,0.5)):
-    amax = amax or amin
-    return {"type":"RectTransform","anchorMin":list(amin),"anchorMax":list(amax),
-            "anchoredPosition":list(pos),"sizeDelta":list(size),"pivot":list(pivot)}
-STRETCH = dict(pos=(0,0), size=(0,0), amin=(0,0), amax=(1,1))
-# A filled image's fill fields; its type (filled) is set by the code that drives it, as
-# "type" names the component in a template.
-def image(color, sprite="rounded", ray=False, **fill):
-    i = {"type":"Image","sprite":sprite,"color":color,"raycastTarget":ray}
-    i.update(fill)
-    return i
-def text(t, size=48, color="#FFFFFF", bold=True, align=4):
-    return {"type":"Text","text":t,"fontSize":size,"fontStyle":1 if bold else 0,"alignment":align,
-            "horizontalOverflow":1,"verticalOverflow":1,"color":color,"raycastTarget":False}
-def cn(c, e): return {"type":"CnTransfer","CnText":c,"EnText":e}
-def obj(name, comps, children=None, active=True, euler=None):
-    o = {"name":name}
-    if not active: o["active"] = False
-    if euler is not None: o["transform"] = {"rotation": list(euler)}
-    o["components"] = comps
-    if children: o["children"] = children
-    return o
-def shape(name, color, pos, size, sprite="rounded", euler=None, active=True):
-    return obj(name, [rect(pos, size), image(color, sprite)], euler=euler, active=active)
 def caption(name, c, e, pos, size, fsize=48, color="#FFFFFF"):
     return obj(name, [rect(pos, size), text(c + "  " + e, fsize, color), cn(c, e)])
 def number(name, pos, size, fsize=64, color="#5D4037", active=True):
@@ -62,9 +41,9 @@ def ref(path, component=None):
     r = {"ref": path}
     if component: r["component"] = component
     return r
-def sprite(name, spec):
+def sprite(name, picture):
     with open(os.path.join(ROOT, "Rewards", name + ".sprite"), "w") as f:
-        json.dump(spec, f); f.write("\n")
+        json.dump(picture, f); f.write("\n")
 def write(name, tree):
     with open(os.path.join(ROOT, name + ".json"), "w") as f:
         json.dump(tree, f, indent=1, ensure_ascii=False); f.write("\n")

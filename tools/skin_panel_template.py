@@ -5,26 +5,11 @@
 # each flat picture by one drawn from the skin's model (SkinPictures) and keeps the shapes
 # only where that model cannot be read. Run from anywhere:
 #   python3 tools/skin_panel_template.py
-import json, os
+import json, os, sys
 
-def rect(pos=(0,0), size=(100,100), amin=(0.5,0.5), amax=None, pivot=(0.5,0.5)):
-    amax = amax or amin
-    return {"type":"RectTransform","anchorMin":list(amin),"anchorMax":list(amax),
-            "anchoredPosition":list(pos),"sizeDelta":list(size),"pivot":list(pivot)}
-STRETCH = dict(pos=(0,0), size=(0,0), amin=(0,0), amax=(1,1))
-def image(color, sprite="rounded", ray=False):
-    return {"type":"Image","sprite":sprite,"color":color,"raycastTarget":ray}
-def text(t, size=48, color="#FFFFFF", bold=True, align=4):
-    return {"type":"Text","text":t,"fontSize":size,"fontStyle":1 if bold else 0,"alignment":align,
-            "horizontalOverflow":1,"verticalOverflow":1,"color":color,"raycastTarget":False}
-def cn(c, e): return {"type":"CnTransfer","CnText":c,"EnText":e}
-def obj(name, comps, children=None, active=True, euler=None):
-    o = {"name":name}
-    if not active: o["active"] = False
-    if euler is not None: o["transform"] = {"rotation": list(euler)}
-    o["components"] = comps
-    if children: o["children"] = children
-    return o
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_template import STRETCH, cn, image, obj, rect, shape, text  # noqa: E402
+
 def label(name, c, e, fsize=48, color="#FFFFFF", **r):
     r.setdefault("pos",(0,0)); r.setdefault("size",(0,0))
     if "amin" not in r: r.update(amin=(0,0), amax=(1,1))
@@ -33,9 +18,6 @@ def button(name, target, method, pos, size, color, children, amin=(0.5,0.5), spr
     return obj(name, [rect(pos, size, amin), image(color, sprite, True),
         {"type":"Button","transition":2,"pressedScale":0.92,"onClickTargets":[{"ref":target}],
          "onClickMethods":[method]}], children)
-def shape(name, color, pos, size, sprite="rounded", euler=None):
-    return obj(name, [rect(pos, size), image(color, sprite)], euler=euler)
-
 SKIN_COLOURS = ["#2979FF","#27C46B","#FF8A1F","#8E5CFF","#FF5FA2","#F2B400","#17C3CE","#00897B"]
 FEATURES = ["headband","cap","hair","horns","cape","helmet","backpack","crown"]
 WEAPON_COLOURS = ["#3FC8FF","#4A5568","#B8743A","#6B7A8F","#9B5CFF","#2F9E5B","#39424E","#E8593C"]
