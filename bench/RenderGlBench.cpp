@@ -60,7 +60,12 @@ CharacterRig& Character(Scene& scene, const std::shared_ptr<AnimatorController>&
     animator.SetInteger("State", state);
     auto& rig = go.AddComponent<CharacterRig>();
     rig.kind = kind;
-    if (kind == 0) rig.weapon = 1;
+    if (kind == 0) {
+        // Dressed as the first skin a player runs in: a weapon and its red headband.
+        rig.weapon = 1;
+        rig.wear = 0;
+        rig.wearColor = {0.9f, 0.22f, 0.21f, 1};
+    }
     return rig;
 }
 
