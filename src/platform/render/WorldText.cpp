@@ -6,8 +6,13 @@
 
 REGISTER_COMPONENT(WorldText);
 
-std::string WorldText::PlainText() const {
-    return RichText::Strip(_text);
+const std::string& WorldText::PlainText() const {
+    // Compared, not flagged on SetText: templates and the field visitor write _text directly.
+    if (_plainOf != _text) {
+        _plain = RichText::Strip(_text);
+        _plainOf = _text;
+    }
+    return _plain;
 }
 
 void WorldText::Describe(FieldVisitor& v) {

@@ -93,6 +93,7 @@ private:
     std::vector<Slot> _slots;
     std::vector<uint32_t> _usedSlots;
     std::vector<uint32_t> _entries;    // item indices, grouped by slot
+    std::vector<uint32_t> _entryBits;  // each entry's item's layerBit
     std::vector<uint32_t> _itemSlots;  // each item's distinct slots, item after item
     std::vector<uint32_t> _itemSlotsEnd;
     std::vector<uint32_t> _oversize;
@@ -116,9 +117,12 @@ void HashGrid::ForEachPair(F&& pair) const {
             const GridItem& A = items[ia];
             bool aSingle = _itemSlotsEnd[ia] - (ia ? _itemSlotsEnd[ia - 1] : 0) == 1;
             for (uint32_t b = a + 1; b < end; ++b) {
+                // The layer test reads the entries' own copy of the bit: most pairs in a
+                // crowded cell fail it, and then the item itself is never fetched.
+                if (!(A.layerMask & _entryBits[b])) continue;
                 uint32_t ib = _entries[b];
                 const GridItem& B = items[ib];
-                if (!(A.layerMask & B.layerBit) || !Overlap(A.box, B.box)) continue;
+                if (!Overlap(A.box, B.box)) continue;
                 bool bSingle = _itemSlotsEnd[ib] - (ib ? _itemSlotsEnd[ib - 1] : 0) == 1;
                 if (!(aSingle && bSingle) && OwnerSlot(A.box, B.box) != slot) continue;
                 pair(ia, ib);
