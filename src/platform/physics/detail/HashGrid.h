@@ -27,7 +27,7 @@ public:
     explicit HashGrid(float cellSize = 2.0f) { SetCellSize(cellSize); }
     void SetCellSize(float cellSize) {
         _cell = cellSize;
-        _inverse = 1.0 / cellSize;
+        _inverse = 1.0f / cellSize;
     }
 
     // Items are read again by ForEachPair and Query, so `items` must outlive them.
@@ -53,13 +53,15 @@ private:
         }
     };
 
-    // Floor without a library call: shifted positive, truncation is floor. Far-off and
-    // invalid coordinates land in the outermost cells.
+    // Floor without a library call, in floats (six of these per item are much of the
+    // build): truncation, one down for negatives. Monotonic, which is all the pairs' owner
+    // cells need. Far-off and invalid coordinates land in the outermost cells.
     int CellOf(float v) const {
-        double shifted = double(v) * _inverse + 1073741824.0;
-        if (!(shifted > 0)) shifted = 0;  // also catches NaN
-        if (shifted > 2147483000.0) shifted = 2147483000.0;
-        return int(shifted) - 1073741824;
+        float scaled = v * _inverse;
+        if (!(scaled > -CellLimit)) scaled = -CellLimit;  // also catches NaN
+        if (scaled > CellLimit) scaled = CellLimit;
+        int cell = int(scaled);
+        return cell - (scaled < float(cell));
     }
     CellRange RangeOf(const Bounds& box) const {
         return {{CellOf(box.min.x), CellOf(box.min.y), CellOf(box.min.z)},
@@ -79,8 +81,9 @@ private:
     }
     void Reserve(size_t cellsNeeded);
 
+    static constexpr float CellLimit = 1e6f;  // cells; a range's count stays within a long long
     float _cell = 2;
-    double _inverse = 0.5;
+    float _inverse = 0.5f;
     const std::vector<GridItem>* _items = nullptr;
     uint32_t _slotMask = 0;
     struct Slot {
