@@ -222,8 +222,12 @@ void PhysicsWorld::ApplyMoveRequests() {
 void PhysicsWorld::SyncColliders() {
     _unsynced = false;
     ++_syncStamp;
-    _proxies.clear();
+    // Every slot a proxy at first, written over in place and cut to those taking part:
+    // growing a proxy at a time cleared each one only for the sync to write it again.
+    _proxies.resize(_colliders.size());
+    _proxyCount = 0;
     for (uint32_t i = 0; i < _colliders.size(); ++i) SyncCollider(i);
+    _proxies.resize(_proxyCount);
 }
 
 void PhysicsWorld::ResolveBody(detail::ColliderSlot& slot, GameObject& object) {
@@ -250,14 +254,16 @@ void PhysicsWorld::SyncCollider(uint32_t index) {
     Transform& t = object.GetTransform();
     if (slot.bodyEpoch != _bodyEpoch || slot.parentSeen != t.Parent()) ResolveBody(slot, object);
 
-    slot.proxy = int(_proxies.size());
-    Proxy& p = _proxies.emplace_back();
+    slot.proxy = int(_proxyCount);
+    Proxy& p = _proxies[_proxyCount++];
     p.slot = index;
     p.serial = slot.serial;
     p.collider = c;
     p.object = &object;
     p.layer = object.Layer();
     p.body = slot.body;
+    p.kind = BodyKind::None;
+    p.bodyKey = 0;
     if (slot.body) {
         detail::BodySlot& body = _bodies[slot.body->_slot];
         body.seenStep = _syncStamp;

@@ -102,6 +102,7 @@ private:
     std::vector<uint32_t> _freeBodies;
     std::vector<uint32_t> _moveRequests;  // body slots with a MovePosition / MoveRotation pending
     std::vector<detail::Proxy> _proxies;
+    size_t _proxyCount = 0;  // during a sync: the proxies written so far
     std::vector<detail::GridItem> _gridItems;
     detail::HashGrid _grid;
     detail::ContactSet _contacts;

@@ -9,8 +9,13 @@ REGISTER_COMPONENT(WorldText);
 const std::string& WorldText::PlainText() const {
     // Compared, not flagged on SetText: templates and the field visitor write _text directly.
     if (_plainOf != _text) {
-        _plain = RichText::Strip(_text);
-        _plainOf = _text;
+        // Without a tag the text is its own plain text: a board counting down its hits
+        // then copies into the buffers it has instead of parsing into new ones.
+        if (_text.find('<') == std::string::npos)
+            _plain.assign(_text);
+        else
+            _plain = RichText::Strip(_text);
+        _plainOf.assign(_text);
     }
     return _plain;
 }

@@ -33,7 +33,11 @@ Bounds WorldShape::GetBounds() const {
 
 void PlaceShape(const ShapeDesc& desc, Vector3 position, Quaternion rotation, Vector3 scale,
                 WorldShape& shape) {
+    // Every field is written: the world places each step's shapes over the last step's.
     shape.kind = desc.kind;
+    shape.radius = 0;
+    shape.half = Vector3(0);
+    shape.mesh = nullptr;
     Vector3 size = glm::abs(scale);
     // Unrotated objects are the common case; skip the quaternion work for them.
     bool turned = rotation.w != 1 || rotation.x != 0 || rotation.y != 0 || rotation.z != 0;
@@ -41,7 +45,6 @@ void PlaceShape(const ShapeDesc& desc, Vector3 position, Quaternion rotation, Ve
     switch (desc.kind) {
         case ShapeKind::Sphere:
             shape.radius = std::abs(desc.radius) * Largest(size);
-            shape.mesh = nullptr;
             break;
         case ShapeKind::Box: {
             shape.half = glm::abs(desc.size) * size * 0.5f;
