@@ -188,7 +188,7 @@ void PhysicsWorld::Step(float dt) {
         if (size_t(slot) < _colliders.size()) _colliders[slot].mirror = -1;
     WriteBackBodies();
     FindContacts();
-    _stats.colliders = _proxies.size();
+    _stats.colliders = _proxyCount;
     _stats.touching = _contacts.Current().size();
     _stats.mirrors = _dynamics->MirrorsInWorld();
     _stats.bodies = _dynamics->BodyCount();
@@ -222,12 +222,9 @@ void PhysicsWorld::ApplyMoveRequests() {
 void PhysicsWorld::SyncColliders() {
     _unsynced = false;
     ++_syncStamp;
-    // Every slot a proxy at first, written over in place and cut to those taking part:
-    // growing a proxy at a time cleared each one only for the sync to write it again.
-    _proxies.resize(_colliders.size());
+    if (_proxies.size() < _colliders.size()) _proxies.resize(_colliders.size());
     _proxyCount = 0;
     for (uint32_t i = 0; i < _colliders.size(); ++i) SyncCollider(i);
-    _proxies.resize(_proxyCount);
 }
 
 void PhysicsWorld::ResolveBody(detail::ColliderSlot& slot, GameObject& object) {
@@ -285,9 +282,9 @@ void PhysicsWorld::SyncCollider(uint32_t index) {
 }
 
 void PhysicsWorld::BuildGrid(float dt) {
-    _gridItems.resize(_proxies.size());
+    _gridItems.resize(_proxyCount);
     float gravityReach = Vec3::Magnitude(_gravity) * dt * dt;
-    for (size_t i = 0; i < _proxies.size(); ++i) {
+    for (size_t i = 0; i < _proxyCount; ++i) {
         const Proxy& p = _proxies[i];
         detail::GridItem& item = _gridItems[i];
         item.box = p.box;
@@ -307,7 +304,7 @@ void PhysicsWorld::BuildGrid(float dt) {
 
 void PhysicsWorld::PrepareBodies(float dt) {
     _dynamicParts.clear();
-    for (size_t i = 0; i < _proxies.size(); ++i) {
+    for (size_t i = 0; i < _proxyCount; ++i) {
         const Proxy& p = _proxies[i];
         if (p.kind == BodyKind::Dynamic) _dynamicParts.emplace_back(p.body->_slot, uint32_t(i));
     }
@@ -411,7 +408,7 @@ void PhysicsWorld::WriteBackBodies() {
         rb.velocity = slot.appliedVelocity = linear;
         rb.angularVelocity = slot.appliedAngular = angular;
     }
-    for (Proxy& p : _proxies) {
+    for (Proxy& p : Proxies()) {
         if (p.kind != BodyKind::Dynamic) continue;
         const Transform& t = p.object->GetTransform();
         p.shape = detail::PlaceShape(p.collider->LocalShape(), t.Position(), t.Rotation(), t.LossyScale());
