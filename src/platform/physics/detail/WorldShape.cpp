@@ -43,9 +43,7 @@ void PlaceShape(const ShapeDesc& desc, Vector3 position, Quaternion rotation, Ve
     bool turned = rotation.w != 1 || rotation.x != 0 || rotation.y != 0 || rotation.z != 0;
     shape.p0 = position + (turned ? rotation * (scale * desc.center) : scale * desc.center);
     switch (desc.kind) {
-        case ShapeKind::Sphere:
-            shape.radius = std::abs(desc.radius) * Largest(size);
-            break;
+        case ShapeKind::Sphere: shape.radius = std::abs(desc.radius) * Largest(size); break;
         case ShapeKind::Box: {
             shape.half = glm::abs(desc.size) * size * 0.5f;
             glm::mat3 basis = turned ? glm::mat3_cast(rotation) : glm::mat3(1.0f);

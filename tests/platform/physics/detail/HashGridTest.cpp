@@ -55,7 +55,7 @@ TEST(HashGrid, FarOffItemsPairInTheOutermostCells) {
         float half;
     };
     const Case cases[] = {
-        {{5e8f, 0, 0}, 1}, {{5e8f, 0, 0}, 8},               // nested, far along +x
+        {{5e8f, 0, 0}, 1},      {{5e8f, 0, 0}, 8},          // nested, far along +x
         {{-5e8f, 0, -5e8f}, 1}, {{-5e8f, 0, -5e8f}, 0.5f},  // nested, far along -x and -z
         {{5e8f, 0, 40}, 1},                                 // far, but apart from the first two
         {{nan, 0, 0}, 1},
