@@ -321,7 +321,10 @@ const detail::SceneOrderList<GameObject>* Scene::TagList(std::string_view tag) c
 }
 
 void Scene::RunStarts() {
-    std::vector<Ref<Behaviour>> pending;
+    // The queue and the list being run trade two buffers the scene keeps: a frame that
+    // starts a pooled object allocates nothing. Starts queued by a Start go to the queue.
+    std::vector<Ref<Behaviour>> pending = std::move(_startBuffer);
+    pending.clear();
     pending.swap(_pendingStart);
     for (auto& ref : pending) {
         Behaviour* b = ref.Get();
@@ -332,6 +335,8 @@ void Scene::RunStarts() {
         b->_started = true;
         b->Start();
     }
+    pending.clear();
+    if (_startBuffer.capacity() == 0) _startBuffer = std::move(pending);
 }
 
 template <typename F>
