@@ -8,6 +8,7 @@
 #include "core/GameManger.h"
 #include "core/PlayeData.h"
 #include "core/UIManger.h"
+#include "crowd/BulletController.h"
 #include "crowd/GeneratePos.h"
 #include "crowd/PlayerManger.h"
 #include "crowd/SkinLook.h"
@@ -79,6 +80,7 @@ void LevelManger::Start() {
         for (Transform* anchor : anchors) LoadArm(*anchor);
     }
     SetCameraCulling();
+    BulletController::PrepareTips();
     // Without its anchor the effect still belongs to the level, so it goes when the level goes.
     EndGoldEffect = Instantiate(EndGoldEffectTemplate, EndGoldPos ? EndGoldPos.Get() : &GetTransform());
 }

@@ -10,12 +10,20 @@ PoolControl* PoolControl::Instance() {
 }
 
 GameObject* PoolControl::Spawn(std::string_view name, Transform& pos, int type) {
+    return SubPoolOf(name).SubPoolSpawn(pos, type);
+}
+
+void PoolControl::Prewarm(std::string_view name, int count) {
+    SubPoolOf(name).Prewarm(count);
+}
+
+SubPool& PoolControl::SubPoolOf(std::string_view name) {
     auto found = poolDic.find(name);
     if (found == poolDic.end()) {
         RegisterSubPools(name);
         found = poolDic.find(name);
     }
-    return found->second.SubPoolSpawn(pos, type);
+    return found->second;
 }
 
 GameObject* PoolControl::Spawn(std::string_view name, Transform* pos, int type) {

@@ -27,6 +27,8 @@ public:
     GameObject* Spawn(std::string_view name, Transform& pos, int type);
     GameObject* Spawn(std::string_view name, Transform* pos, int type);
     void RegisterSubPools(std::string_view name);
+    // The sub-pool of `name` made up to `count` parked objects (see SubPool::Prewarm).
+    void Prewarm(std::string_view name, int count);
     // Parks obj in the first sub-pool that holds it; an object of no pool is left alone.
     void UnSpwan(GameObject& obj);
     void UnSpwan(GameObject* obj);
@@ -37,5 +39,7 @@ public:
     const std::map<std::string, SubPool, std::less<>>& Pools() const { return poolDic; }
 
 private:
+    SubPool& SubPoolOf(std::string_view name);
+
     std::map<std::string, SubPool, std::less<>> poolDic;
 };

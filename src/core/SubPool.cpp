@@ -43,6 +43,15 @@ GameObject* SubPool::MakeNew(Vector3 position) {
     return object;
 }
 
+void SubPool::Prewarm(int count) {
+    std::erase_if(pool, [](const Ref<GameObject>& entry) { return entry.IsNone(); });
+    while (int(pool.size()) < count) {
+        GameObject* object = MakeNew({0, 0, 0});
+        if (!object) return;
+        object->SetActive(false);
+    }
+}
+
 void SubPool::SubPoolUnSpawn(GameObject& obj) {
     if (!Contains(obj)) return;
     if (auto* hooks = obj.GetComponent<IControl>()) hooks->UnSpwan();

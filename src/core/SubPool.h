@@ -27,6 +27,9 @@ public:
     // Parks obj if it belongs here: UnSpwan(), deactivated, moved to the origin.
     void SubPoolUnSpawn(GameObject& obj);
     void SubPoolUnsPawnAll();
+    // Makes parked objects until the pool holds `count`, so that handing out that many
+    // mid-run instantiates nothing. Made objects are never told UnSpwan (never spawned).
+    void Prewarm(int count);
     bool Contains(const GameObject& obj) const;
 
     const Template* GetTemplate() const { return _template; }

@@ -19,6 +19,11 @@ constexpr int GoldTips = 41;
 constexpr int MaxTipsBeforeNew = 7;  // a new label only while at most this many show
 }  // namespace
 
+void BulletController::PrepareTips() {
+    // A new label comes while at most MaxTipsBeforeNew show: one more than that at most.
+    if (PoolControl* pool = PoolControl::Instance()) pool->Prewarm(TipsPath, MaxTipsBeforeNew + 1);
+}
+
 void BulletController::Describe(FieldVisitor& v) {
     v("BulletType", BulletType);
     v("Speed", Speed);

@@ -17,6 +17,9 @@ public:
     float Speed = 15;     // units per second
     float AttackNum = 0;  // damage of one hit
 
+    // Parks as many hit labels as can show at once, so that a run's hits instantiate none.
+    static void PrepareTips();
+
     void Spawn(int type) override;
     void UnSpwan() override {}
     void DeleteSelf();

@@ -20,6 +20,9 @@ public:
     static constexpr float MergeSeconds = 0.4f;
     static constexpr int MaxLabels = 2;
 
+    // Room for every label it may hold, made with it: later hits on the board allocate nothing.
+    HitTips() { _labels.reserve(MaxLabels); }
+
     static HitTips& For(GameObject& board);
 
     // The label the next hit should be added to, or nullptr when it deserves its own.

@@ -26,7 +26,7 @@ constexpr float SameRow = 1.5f;  // gates closer than this along the track stand
 float LabelWorth(const GameObject& gate) {
     const WorldText* label = gate.GetComponentInChildren<WorldText>();
     if (!label) return 0;
-    std::string text = label->PlainText();
+    const std::string& text = label->PlainText();
     if (text.size() < 2) return 0;
     float number = 0;
     const char* first = text.data() + 1;

@@ -16,6 +16,8 @@ struct Collision;
 // then FixedUpdate / Update / LateUpdate each frame; OnDisable and OnDestroy at the end.
 class Behaviour : public Component {
 public:
+    Behaviour() { _isBehaviour = true; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

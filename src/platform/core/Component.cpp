@@ -1,5 +1,6 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 
@@ -13,4 +14,8 @@ const std::string& Component::Name() const {
 
 std::string Component::TypeName() const {
     return ComponentRegistry::NameOf(*this);
+}
+
+Behaviour* Component::AsBehaviour() {
+    return _isBehaviour ? static_cast<Behaviour*>(this) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Object.h"
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -29,9 +30,15 @@ public:
     // True while its OnDisable/OnDestroy run on the way out.
     bool IsDestroying() const { return _destroying; }
 
+    // The component as a behaviour, or null. The engine asks this of every component in
+    // its hot loops (contacts, activation); a dynamic_cast there compares type names.
+    Behaviour* AsBehaviour();
+
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class Scene;
     GameObject* _gameObject = nullptr;
     bool _destroying = false;
+    bool _isBehaviour = false;  // set by Behaviour's constructor
 };

@@ -36,7 +36,7 @@ bool GameObject::SendMessage(std::string_view method, const std::string& text) {
     Ref<GameObject> self(this);
     // By index and through a handle: a handler may add components or destroy us.
     for (size_t i = 0; self && i < _components.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(_components[i].get()))
+        if (auto* behaviour = _components[i]->AsBehaviour())
             taken = behaviour->CallMethod(method, text) || taken;
     }
     return taken;

@@ -32,11 +32,16 @@ public:
     }
 
     const Call* Find(std::string_view name) const {
-        auto it = _calls.find(std::string(name));
+        auto it = _calls.find(name);
         return it == _calls.end() ? nullptr : &it->second;
     }
     bool Empty() const { return _calls.empty(); }
 
 private:
-    std::unordered_map<std::string, Call> _calls;
+    // Looked up by view: a delayed call by name makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, Call, NameHash, std::equal_to<>> _calls;
 };

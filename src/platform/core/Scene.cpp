@@ -51,7 +51,7 @@ void Scene::OnComponentAttached(Component& component) {
     _table.Register(component);
     for (const auto& list : _typeLists)
         if (list->matches(component)) list->items.Insert(&component, component.GetGameObject()._sceneIndex);
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = component.AsBehaviour();
     if (!behaviour) return;
     behaviour->_listIndex = _behaviours.size();
     _behaviours.push_back(behaviour);
@@ -142,7 +142,7 @@ void Scene::RefreshActive(GameObject& object) {
 void Scene::ApplyActive(GameObject& object, bool active) {
     Ref<GameObject> alive(&object);
     for (size_t i = 0; alive && i < object._components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object._components[i].get());
+        auto* b = object._components[i]->AsBehaviour();
         if (!b) continue;
         // A callback earlier in this pass may have flipped the object again.
         if (active && object.ActiveInHierarchy())
@@ -193,7 +193,7 @@ void Scene::DestroyImmediate(GameObject& object) {
     }
     for (GameObject* at : tree)
         for (size_t i = 0; i < at->_components.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(at->_components[i].get())) {
+            if (auto* b = at->_components[i]->AsBehaviour()) {
                 b->_destroying = true;
                 if (b->_enableCalled) {
                     b->_enableCalled = false;
@@ -202,7 +202,7 @@ void Scene::DestroyImmediate(GameObject& object) {
             }
     for (GameObject* at : tree)
         for (size_t i = 0; i < at->_components.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(at->_components[i].get()); b && b->_awoken) b->OnDestroy();
+            if (auto* b = at->_components[i]->AsBehaviour(); b && b->_awoken) b->OnDestroy();
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) ReleaseObject(**it);
 }
 
@@ -215,7 +215,7 @@ void Scene::DestroyImmediate(Component& component) {
     }
     if (component._destroying) return;
     component._destroying = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = component.AsBehaviour()) {
         if (b->_enableCalled) {
             b->_enableCalled = false;
             b->OnDisable();
@@ -231,7 +231,7 @@ void Scene::DestroyImmediate(Component& component) {
 void Scene::ReleaseComponent(Component& component) {
     for (const auto& list : _typeLists)
         if (list->matches(component)) list->items.Remove(&component, component.GetGameObject()._sceneIndex);
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = component.AsBehaviour()) {
         StopTimedWork(*b);
         CancelDelayedCalls(*b);
         _behaviours[b->_listIndex] = nullptr;
@@ -321,7 +321,10 @@ const detail::SceneOrderList<GameObject>* Scene::TagList(std::string_view tag) c
 }
 
 void Scene::RunStarts() {
-    std::vector<Ref<Behaviour>> pending;
+    // The queue and the list being run trade two buffers the scene keeps: a frame that
+    // starts a pooled object allocates nothing. Starts queued by a Start go to the queue.
+    std::vector<Ref<Behaviour>> pending = std::move(_startBuffer);
+    pending.clear();
     pending.swap(_pendingStart);
     for (auto& ref : pending) {
         Behaviour* b = ref.Get();
@@ -332,6 +335,8 @@ void Scene::RunStarts() {
         b->_started = true;
         b->Start();
     }
+    pending.clear();
+    if (_startBuffer.capacity() == 0) _startBuffer = std::move(pending);
 }
 
 template <typename F>

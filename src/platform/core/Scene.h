@@ -128,6 +128,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Behaviour*> _behaviours;
     std::vector<Ref<Behaviour>> _pendingStart;
+    std::vector<Ref<Behaviour>> _startBuffer;  // the other buffer RunStarts trades with it
     std::vector<Ref<Behaviour>> _pendingAwake;
     std::vector<RefBase> _destroyQueue;
     std::vector<TimedDestroy> _timedDestroy;

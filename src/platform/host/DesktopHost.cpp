@@ -7,15 +7,17 @@
 #include "platform/time/Clock.h"
 
 namespace {
-std::string Describe(const std::string& method, const std::vector<std::string>& args) {
-    std::string text = "host: " + method + "(";
-    for (size_t i = 0; i < args.size(); ++i) text += (i ? ", " : "") + args[i];
-    return text + ")";
+// Into `text`, whose buffer is reused: a vibration on every hit mid-run makes no string.
+void Describe(const std::string& method, const std::vector<std::string>& args, std::string& text) {
+    text.assign("host: ").append(method).append("(");
+    for (size_t i = 0; i < args.size(); ++i) text.append(i ? ", " : "").append(args[i]);
+    text.append(")");
 }
 }  // namespace
 
 void DesktopHost::Call(const std::string& method, const std::vector<std::string>& args) {
-    Log::Info(Describe(method, args));
+    Describe(method, args, _line);
+    Log::Info(_line);
     Record(method, args);
     const Answer* answer = FindAnswer(method);
     if (!answer) return;

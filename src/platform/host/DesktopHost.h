@@ -44,5 +44,6 @@ private:
 
     float _videoSeconds;
     bool _waitForClose = false;
+    std::string _line;  // the logged line of a call, its buffer kept between calls
     std::optional<Showing> _showing;
 };

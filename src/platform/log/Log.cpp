@@ -11,6 +11,7 @@ struct LogState {
     bool echo = true;
     int captureDepth = 0;
     std::string captured;
+    std::string text;  // the line being written, its buffer kept: a line mid-run allocates nothing
 };
 
 LogState& State() {
@@ -32,7 +33,10 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view line) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);  // the HTTP worker may log too
-    std::string text = std::string(Prefix(level)) + std::string(line) + "\n";
+    std::string& text = s.text;
+    text.assign(Prefix(level));
+    text.append(line);
+    text.push_back('\n');
     if (s.captureDepth > 0) {
         s.captured += text;
     } else if (s.echo && level != LogLevel::Debug) {

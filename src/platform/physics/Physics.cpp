@@ -79,7 +79,7 @@ void Physics::CastRay(PhysicsWorld& world, Vector3 origin, Vector3 direction, fl
     world.EnsureSynced();
     Vector3 unit = direction / Vec3::Magnitude(direction);
     bool triggersToo = SeesTriggers(world, triggers);
-    for (const detail::Proxy& p : world._proxies) {
+    for (const detail::Proxy& p : world.Proxies()) {
         if (!(layerMask & (1 << p.layer)) || (!triggersToo && (p.flags & detail::ProxyTrigger))) continue;
         if (!world.ProxyLive(p) || !RayMeetsBox(origin, unit, maxDistance, p.box)) continue;
         detail::RayResult result;
@@ -138,7 +138,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius, int 
     Bounds box = ball.GetBounds();
     bool triggersToo = SeesTriggers(*world, triggers);
     std::vector<std::pair<uint32_t, Collider*>> ordered;
-    for (const detail::Proxy& p : world->_proxies) {
+    for (const detail::Proxy& p : world->Proxies()) {
         if (!(layerMask & (1 << p.layer)) || (!triggersToo && (p.flags & detail::ProxyTrigger))) continue;
         if (!box.Intersects(p.box) || !world->ProxyLive(p)) continue;
         if (detail::ShapesTouch(ball, p.shape, 0, nullptr)) ordered.emplace_back(p.serial, p.collider);

@@ -188,7 +188,7 @@ void PhysicsWorld::Step(float dt) {
         if (size_t(slot) < _colliders.size()) _colliders[slot].mirror = -1;
     WriteBackBodies();
     FindContacts();
-    _stats.colliders = _proxies.size();
+    _stats.colliders = _proxyCount;
     _stats.touching = _contacts.Current().size();
     _stats.mirrors = _dynamics->MirrorsInWorld();
     _stats.bodies = _dynamics->BodyCount();
@@ -222,7 +222,8 @@ void PhysicsWorld::ApplyMoveRequests() {
 void PhysicsWorld::SyncColliders() {
     _unsynced = false;
     ++_syncStamp;
-    _proxies.clear();
+    if (_proxies.size() < _colliders.size()) _proxies.resize(_colliders.size());
+    _proxyCount = 0;
     for (uint32_t i = 0; i < _colliders.size(); ++i) SyncCollider(i);
 }
 
@@ -250,14 +251,16 @@ void PhysicsWorld::SyncCollider(uint32_t index) {
     Transform& t = object.GetTransform();
     if (slot.bodyEpoch != _bodyEpoch || slot.parentSeen != t.Parent()) ResolveBody(slot, object);
 
-    slot.proxy = int(_proxies.size());
-    Proxy& p = _proxies.emplace_back();
+    slot.proxy = int(_proxyCount);
+    Proxy& p = _proxies[_proxyCount++];
     p.slot = index;
     p.serial = slot.serial;
     p.collider = c;
     p.object = &object;
     p.layer = object.Layer();
     p.body = slot.body;
+    p.kind = BodyKind::None;
+    p.bodyKey = 0;
     if (slot.body) {
         detail::BodySlot& body = _bodies[slot.body->_slot];
         body.seenStep = _syncStamp;
@@ -279,9 +282,9 @@ void PhysicsWorld::SyncCollider(uint32_t index) {
 }
 
 void PhysicsWorld::BuildGrid(float dt) {
-    _gridItems.resize(_proxies.size());
+    _gridItems.resize(_proxyCount);
     float gravityReach = Vec3::Magnitude(_gravity) * dt * dt;
-    for (size_t i = 0; i < _proxies.size(); ++i) {
+    for (size_t i = 0; i < _proxyCount; ++i) {
         const Proxy& p = _proxies[i];
         detail::GridItem& item = _gridItems[i];
         item.box = p.box;
@@ -301,7 +304,7 @@ void PhysicsWorld::BuildGrid(float dt) {
 
 void PhysicsWorld::PrepareBodies(float dt) {
     _dynamicParts.clear();
-    for (size_t i = 0; i < _proxies.size(); ++i) {
+    for (size_t i = 0; i < _proxyCount; ++i) {
         const Proxy& p = _proxies[i];
         if (p.kind == BodyKind::Dynamic) _dynamicParts.emplace_back(p.body->_slot, uint32_t(i));
     }
@@ -405,7 +408,7 @@ void PhysicsWorld::WriteBackBodies() {
         rb.velocity = slot.appliedVelocity = linear;
         rb.angularVelocity = slot.appliedAngular = angular;
     }
-    for (Proxy& p : _proxies) {
+    for (Proxy& p : Proxies()) {
         if (p.kind != BodyKind::Dynamic) continue;
         const Transform& t = p.object->GetTransform();
         p.shape = detail::PlaceShape(p.collider->LocalShape(), t.Position(), t.Rotation(), t.LossyScale());

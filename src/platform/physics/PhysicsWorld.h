@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -101,7 +102,13 @@ private:
     std::vector<detail::BodySlot> _bodies;
     std::vector<uint32_t> _freeBodies;
     std::vector<uint32_t> _moveRequests;  // body slots with a MovePosition / MoveRotation pending
+    // The colliders taking part this step: the first _proxyCount entries. The vector
+    // keeps a proxy for every slot and is never cut, so a sync writes over the last
+    // step's proxies instead of clearing new ones.
+    std::span<detail::Proxy> Proxies() { return {_proxies.data(), _proxyCount}; }
+    std::span<const detail::Proxy> Proxies() const { return {_proxies.data(), _proxyCount}; }
     std::vector<detail::Proxy> _proxies;
+    size_t _proxyCount = 0;
     std::vector<detail::GridItem> _gridItems;
     detail::HashGrid _grid;
     detail::ContactSet _contacts;

@@ -13,7 +13,7 @@ const std::string NoPath;
 MaterialRef MaterialRef::Load(std::string_view path) {
     MaterialRef loaded;
     std::string error;
-    if (!loaded.Assign(std::string(path), error)) Log::Error(error);
+    if (!loaded.AssignView(path, error)) Log::Error(error);
     return loaded;
 }
 
@@ -22,6 +22,10 @@ const std::string& MaterialRef::Path() const {
 }
 
 bool MaterialRef::Assign(const std::string& path, std::string& error) {
+    return AssignView(path, error);
+}
+
+bool MaterialRef::AssignView(std::string_view path, std::string& error) {
     if (path.empty()) {
         _material.reset();
         return true;

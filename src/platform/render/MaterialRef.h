@@ -31,5 +31,8 @@ public:
     bool operator==(const MaterialRef& other) const { return _material == other._material; }
 
 private:
+    // By view: a look loaded by name mid-run (a hit flash) makes no string.
+    bool AssignView(std::string_view path, std::string& error);
+
     std::shared_ptr<Material> _material;
 };

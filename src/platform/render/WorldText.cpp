@@ -6,8 +6,18 @@
 
 REGISTER_COMPONENT(WorldText);
 
-std::string WorldText::PlainText() const {
-    return RichText::Strip(_text);
+const std::string& WorldText::PlainText() const {
+    // Compared, not flagged on SetText: templates and the field visitor write _text directly.
+    if (_plainOf != _text) {
+        // Without a tag the text is its own plain text: a board counting down its hits
+        // then copies into the buffers it has instead of parsing into new ones.
+        if (_text.find('<') == std::string::npos)
+            _plain.assign(_text);
+        else
+            _plain = RichText::Strip(_text);
+        _plainOf.assign(_text);
+    }
+    return _plain;
 }
 
 void WorldText::Describe(FieldVisitor& v) {

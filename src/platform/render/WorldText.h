@@ -26,8 +26,9 @@ public:
     // Copied into the label's own buffer, which is kept: a label that changes its number
     // every use allocates only when a text outgrows every one it had before.
     void SetText(std::string_view text) { _text.assign(text); }
-    // What the reader sees: the text without markup.
-    std::string PlainText() const;
+    // What the reader sees: the text without markup. Kept until the text changes, as the
+    // crowd's steering reads every gate's label each frame.
+    const std::string& PlainText() const;
     // A line's height in world units.
     float LineHeight() const { return fontSize / 10; }
 
@@ -37,4 +38,6 @@ public:
 
 private:
     std::string _text;
+    mutable std::string _plain;
+    mutable std::string _plainOf;  // the text `_plain` was made from
 };

@@ -171,17 +171,18 @@ void Store::SetCurrent(Store* store) {
 template <typename Write, typename Hold>
 void Store::Change(std::string_view action, std::optional<std::string_view> key, Write write, Hold hold) {
     _lastWriteFailed = false;
-    std::string what = key ? Log::Str(action, " \"", *key, "\"") : std::string(action);
+    // Named only when something failed: a saved change makes no text.
+    auto what = [&] { return key ? Log::Str(action, " \"", *key, "\"") : std::string(action); };
     if (_path.empty()) {
         std::string error = _connection ? write(*_connection) : NoDatabase;
         _lastWriteFailed = !error.empty();
-        if (_lastWriteFailed) Log::Error(Log::Str("store: could not ", what, " in memory: ", error));
+        if (_lastWriteFailed) Log::Error(Log::Str("store: could not ", what(), " in memory: ", error));
         return;
     }
     if (Saves()) {
         std::string error = write(*_connection);
         if (error.empty()) return;
-        StartHolding(Log::Str("could not ", what, ": ", error));
+        StartHolding(Log::Str("could not ", what(), ": ", error));
     }
     hold(*_overlay);
 }

@@ -112,21 +112,28 @@ void EventSystem::Step(Vector2 position, bool press, bool release) {
 
 void EventSystem::HandleEnterExit(GameObject* over) {
     if (over == _pointer.pointerEnter.Get() && (over || _hovered.empty())) return;
-    std::vector<Ref<GameObject>> chain;
+    // The old chain is walked from a local and the new one is built in the spare buffer,
+    // which the old one becomes afterwards: a pointer moving over buttons allocates only
+    // for a deeper chain than any before.
+    std::vector<Ref<GameObject>> left = std::move(_hovered);
+    _hovered = std::move(_spareChain);
+    _hovered.clear();
     for (Transform* t = over ? &over->GetTransform() : nullptr; t; t = t->Parent())
-        chain.emplace_back(&t->GetGameObject());
-    auto inChain = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& object) {
+        _hovered.emplace_back(&t->GetGameObject());
+    auto inList = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& object) {
         return std::find(list.begin(), list.end(), object) != list.end();
     };
-    std::vector<Ref<GameObject>> left = _hovered;
-    _hovered = chain;
     _pointer.pointerEnter = over;
     for (const Ref<GameObject>& object : left)
-        if (object && !inChain(chain, object))
+        if (object && !inList(_hovered, object))
             Execute<IPointerExitHandler>(object.Get(), [&](auto& h) { h.OnPointerExit(_pointer); });
-    for (const Ref<GameObject>& object : chain)
-        if (object && !inChain(left, object))
+    // By index: a handler that moves the pointer again rebuilds the chain under this loop.
+    for (size_t i = 0; i < _hovered.size(); ++i) {
+        Ref<GameObject> object = _hovered[i];
+        if (object && !inList(left, object))
             Execute<IPointerEnterHandler>(object.Get(), [&](auto& h) { h.OnPointerEnter(_pointer); });
+    }
+    if (_spareChain.capacity() == 0) _spareChain = std::move(left);
 }
 
 // Handlers may destroy anything, so every object is read again through its handle after

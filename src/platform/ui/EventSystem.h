@@ -44,7 +44,8 @@ private:
 
     InputState _input;
     PointerEventData _pointer;
-    std::vector<Ref<GameObject>> _hovered;  // what the pointer is over, and its parents
+    std::vector<Ref<GameObject>> _hovered;     // what the pointer is over, and its parents
+    std::vector<Ref<GameObject>> _spareChain;  // the last chain's buffer, for the next one
     Ref<GameObject> _lastPress;
     bool _pressed = false;
 };

@@ -17,6 +17,15 @@ long long InputState::DueFrame() {
     return clock ? FrameRate::ReferenceFramesEnded(clock->GameTime()) + 1 : 0;
 }
 
+// A frame's few pointer events fit from the start: the first press of a run mid-play
+// allocates nothing.
+InputState::InputState() {
+    constexpr size_t FewEvents = 16;
+    _queue.reserve(FewEvents);
+    _framePointer.reserve(FewEvents);
+    _delivered.reserve(FewEvents);
+}
+
 double InputState::Now() {
     const Clock* clock = Clock::Current();
     return clock ? clock->GameTime() : 0;

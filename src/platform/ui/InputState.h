@@ -28,6 +28,8 @@ public:
         double fedAt = 0;  // game time
     };
 
+    InputState();
+
     void PointerDown(Vector2 screen) { FeedPointer(PointerEvent::Kind::Down, screen); }
     void PointerMove(Vector2 screen) { FeedPointer(PointerEvent::Kind::Move, screen); }
     void PointerUp(Vector2 screen) { FeedPointer(PointerEvent::Kind::Up, screen); }

@@ -175,3 +175,27 @@ TEST_F(Pool, ParkingEverythingParksOnlyWhatIsOut) {
     EXPECT_FALSE(b->ActiveSelf());
     EXPECT_EQ(a->GetComponent<PoolProbe>()->calls.size(), 2u) << "a parked object is not parked twice";
 }
+
+// Parked objects made ahead are the ones handed out: that many spawns make nothing new,
+// and warming again neither grows a pool already that big nor shrinks a bigger one.
+TEST_F(Pool, PrewarmedObjectsAreHandedOutBeforeAnyIsMade) {
+    PoolControl::Instance()->Prewarm(Path, 3);
+    ASSERT_EQ(Made(), 3u);
+    for (const Ref<GameObject>& parked : PoolControl::Instance()->Find(Path)->pool) {
+        ASSERT_TRUE(parked);
+        EXPECT_FALSE(parked->ActiveSelf());
+        EXPECT_TRUE(parked->GetComponent<PoolProbe>()->calls.empty())
+            << "never spawned, never parked by UnSpwan";
+    }
+    std::vector<GameObject*> out;
+    for (int i = 0; i < 3; ++i) out.push_back(Spawn(i));
+    EXPECT_EQ(Made(), 3u);
+    for (GameObject* object : out) {
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(object->ActiveSelf());
+    }
+    PoolControl::Instance()->Prewarm(Path, 2);
+    EXPECT_EQ(Made(), 3u);
+    EXPECT_NE(Spawn(), nullptr);
+    EXPECT_EQ(Made(), 4u);
+}

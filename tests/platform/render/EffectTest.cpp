@@ -121,6 +121,13 @@ TEST(WorldText, TextReadsBackWithAndWithoutMarkup) {
     EXPECT_EQ(label.PlainText(), "$0.04");
     label.SetText("满级");
     EXPECT_EQ(label.PlainText(), "满级");
+    // The plain text is kept between reads: each change must still show in the next one.
+    label.SetText("<b>7</b>");
+    EXPECT_EQ(label.PlainText(), "7");
+    label.SetText("a < b");
+    EXPECT_EQ(label.PlainText(), "a < b");
+    label.SetText("");
+    EXPECT_EQ(label.PlainText(), "");
 }
 
 TEST(WorldText, MarkupSplitsIntoStyledRuns) {

@@ -16,7 +16,7 @@ void TellObject(GameObject& object, const std::function<bool()>& alive, Call& ca
     // By index and through handles: a handler may add components or destroy anything.
     for (size_t i = 0; keep && i < object.Components().size(); ++i) {
         if (!alive()) return;
-        auto* behaviour = dynamic_cast<Behaviour*>(object.Components()[i].get());
+        auto* behaviour = object.Components()[i]->AsBehaviour();
         if (!behaviour || !behaviour->HasAwoken() || behaviour->IsDestroying()) continue;
         call(*behaviour);
     }

@@ -8,6 +8,7 @@ void HashGrid::Clear() {
     for (uint32_t slot : _usedSlots) _slots[slot] = Slot{};
     _usedSlots.clear();
     _entries.clear();
+    _entryBits.clear();
     _itemSlots.clear();
     _itemSlotsEnd.clear();
     _oversize.clear();
@@ -77,12 +78,16 @@ void HashGrid::Build(const std::vector<GridItem>& items) {
         running += s.count;
     }
     _entries.resize(running);
+    _entryBits.resize(running);
     uint32_t from = 0;
     for (uint32_t i = 0; i < items.size(); ++i) {
         bool active = items[i].active;
+        uint32_t bit = items[i].layerBit;
         for (uint32_t k = from; k < _itemSlotsEnd[i]; ++k) {
             Slot& s = _slots[_itemSlots[k]];
-            _entries[active ? s.fillActive++ : s.fillPassive++] = i;
+            uint32_t at = active ? s.fillActive++ : s.fillPassive++;
+            _entries[at] = i;
+            _entryBits[at] = bit;
         }
         from = _itemSlotsEnd[i];
     }

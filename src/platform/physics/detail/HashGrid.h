@@ -27,7 +27,7 @@ public:
     explicit HashGrid(float cellSize = 2.0f) { SetCellSize(cellSize); }
     void SetCellSize(float cellSize) {
         _cell = cellSize;
-        _inverse = 1.0 / cellSize;
+        _inverse = 1.0f / cellSize;
     }
 
     // Items are read again by ForEachPair and Query, so `items` must outlive them.
@@ -53,13 +53,15 @@ private:
         }
     };
 
-    // Floor without a library call: shifted positive, truncation is floor. Far-off and
-    // invalid coordinates land in the outermost cells.
+    // Floor without a library call, in floats (six of these per item are much of the
+    // build): truncation, one down for negatives. Monotonic, which is all the pairs' owner
+    // cells need. Far-off and invalid coordinates land in the outermost cells.
     int CellOf(float v) const {
-        double shifted = double(v) * _inverse + 1073741824.0;
-        if (!(shifted > 0)) shifted = 0;  // also catches NaN
-        if (shifted > 2147483000.0) shifted = 2147483000.0;
-        return int(shifted) - 1073741824;
+        float scaled = v * _inverse;
+        if (!(scaled > -CellLimit)) scaled = -CellLimit;  // also catches NaN
+        if (scaled > CellLimit) scaled = CellLimit;
+        int cell = int(scaled);
+        return cell - (scaled < float(cell));
     }
     CellRange RangeOf(const Bounds& box) const {
         return {{CellOf(box.min.x), CellOf(box.min.y), CellOf(box.min.z)},
@@ -79,8 +81,9 @@ private:
     }
     void Reserve(size_t cellsNeeded);
 
+    static constexpr float CellLimit = 1e6f;  // cells; a range's count stays within a long long
     float _cell = 2;
-    double _inverse = 0.5;
+    float _inverse = 0.5f;
     const std::vector<GridItem>* _items = nullptr;
     uint32_t _slotMask = 0;
     struct Slot {
@@ -93,6 +96,7 @@ private:
     std::vector<Slot> _slots;
     std::vector<uint32_t> _usedSlots;
     std::vector<uint32_t> _entries;    // item indices, grouped by slot
+    std::vector<uint32_t> _entryBits;  // each entry's item's layerBit
     std::vector<uint32_t> _itemSlots;  // each item's distinct slots, item after item
     std::vector<uint32_t> _itemSlotsEnd;
     std::vector<uint32_t> _oversize;
@@ -116,9 +120,12 @@ void HashGrid::ForEachPair(F&& pair) const {
             const GridItem& A = items[ia];
             bool aSingle = _itemSlotsEnd[ia] - (ia ? _itemSlotsEnd[ia - 1] : 0) == 1;
             for (uint32_t b = a + 1; b < end; ++b) {
+                // The layer test reads the entries' own copy of the bit: most pairs in a
+                // crowded cell fail it, and then the item itself is never fetched.
+                if (!(A.layerMask & _entryBits[b])) continue;
                 uint32_t ib = _entries[b];
                 const GridItem& B = items[ib];
-                if (!(A.layerMask & B.layerBit) || !Overlap(A.box, B.box)) continue;
+                if (!Overlap(A.box, B.box)) continue;
                 bool bSingle = _itemSlotsEnd[ib] - (ib ? _itemSlotsEnd[ib - 1] : 0) == 1;
                 if (!(aSingle && bSingle) && OwnerSlot(A.box, B.box) != slot) continue;
                 pair(ia, ib);

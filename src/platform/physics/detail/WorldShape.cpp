@@ -33,16 +33,17 @@ Bounds WorldShape::GetBounds() const {
 
 void PlaceShape(const ShapeDesc& desc, Vector3 position, Quaternion rotation, Vector3 scale,
                 WorldShape& shape) {
+    // Every field is written: the world places each step's shapes over the last step's.
     shape.kind = desc.kind;
+    shape.radius = 0;
+    shape.half = Vector3(0);
+    shape.mesh = nullptr;
     Vector3 size = glm::abs(scale);
     // Unrotated objects are the common case; skip the quaternion work for them.
     bool turned = rotation.w != 1 || rotation.x != 0 || rotation.y != 0 || rotation.z != 0;
     shape.p0 = position + (turned ? rotation * (scale * desc.center) : scale * desc.center);
     switch (desc.kind) {
-        case ShapeKind::Sphere:
-            shape.radius = std::abs(desc.radius) * Largest(size);
-            shape.mesh = nullptr;
-            break;
+        case ShapeKind::Sphere: shape.radius = std::abs(desc.radius) * Largest(size); break;
         case ShapeKind::Box: {
             shape.half = glm::abs(desc.size) * size * 0.5f;
             glm::mat3 basis = turned ? glm::mat3_cast(rotation) : glm::mat3(1.0f);

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -12,7 +14,7 @@ namespace detail {
 template <typename Handler>
 bool Handles(Component& component) {
     if (component.IsDestroying() || !dynamic_cast<Handler*>(&component)) return false;
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    Behaviour* behaviour = component.AsBehaviour();
     return !behaviour || behaviour->IsActiveAndEnabled();
 }
 
@@ -28,12 +30,26 @@ bool HasHandler(const GameObject& object) {
 template <typename Handler, typename Call>
 bool Execute(GameObject* object, Call call) {
     if (!object) return false;
-    std::vector<Ref<Component>> handlers;
-    for (const auto& component : object->Components())
-        if (Handles<Handler>(*component)) handlers.emplace_back(component.get());
-    for (const Ref<Component>& handler : handlers)
+    // The usual one or two handlers are held on the stack: a finger dragging every frame
+    // allocates nothing.
+    constexpr size_t Few = 4;
+    std::array<Ref<Component>, Few> few;
+    std::vector<Ref<Component>> more;
+    size_t count = 0;
+    for (const auto& component : object->Components()) {
+        if (!Handles<Handler>(*component)) continue;
+        if (count < Few)
+            few[count] = Ref<Component>(component.get());
+        else
+            more.emplace_back(component.get());
+        ++count;
+    }
+    auto tell = [&](const Ref<Component>& handler) {
         if (Component* c = handler.Get(); c && Handles<Handler>(*c)) call(*dynamic_cast<Handler*>(c));
-    return !handlers.empty();
+    };
+    for (size_t i = 0; i < std::min(count, Few); ++i) tell(few[i]);
+    for (const Ref<Component>& handler : more) tell(handler);
+    return count > 0;
 }
 
 // The object itself or the nearest parent with a handler, or nullptr.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "platform/math/Random.h"
@@ -43,4 +44,33 @@ TEST(HashGrid, ReportsEachOverlappingPairOnce) {
             if (items[i].box.Intersects(query)) overlapping.insert(i);
         EXPECT_EQ(found, overlapping) << "round " << round;
     }
+}
+
+// Coordinates beyond the grid's reach (and a broken box) share its outermost cells: pairs
+// out there still come out once, and nothing meets what it does not touch.
+TEST(HashGrid, FarOffItemsPairInTheOutermostCells) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Vector3 centre;
+        float half;
+    };
+    const Case cases[] = {
+        {{5e8f, 0, 0}, 1},      {{5e8f, 0, 0}, 8},          // nested, far along +x
+        {{-5e8f, 0, -5e8f}, 1}, {{-5e8f, 0, -5e8f}, 0.5f},  // nested, far along -x and -z
+        {{5e8f, 0, 40}, 1},                                 // far, but apart from the first two
+        {{nan, 0, 0}, 1},
+    };
+    std::vector<detail::GridItem> items;
+    for (const Case& c : cases) {
+        detail::GridItem item;
+        item.box = Bounds::FromCenterExtents(c.centre, Vector3(c.half));
+        item.active = true;
+        items.push_back(item);
+    }
+    detail::HashGrid grid(2.0f);
+    grid.Build(items);
+    std::multiset<std::pair<uint32_t, uint32_t>> reported;
+    grid.ForEachPair([&](uint32_t i, uint32_t j) { reported.insert({std::min(i, j), std::max(i, j)}); });
+    std::multiset<std::pair<uint32_t, uint32_t>> expected{{0, 1}, {2, 3}};
+    EXPECT_EQ(reported, expected);
 }
