@@ -80,7 +80,8 @@ void DunmarAdsManager::Quit() {
 }
 
 void DunmarAdsManager::CreateVibrator(int times) {
-    HostProtocol::Send(HostProtocol::VibrateMethod, {std::to_string(times)});
+    _vibrateArgs[0] = std::to_string(times);  // a short count fits the string's own buffer
+    HostProtocol::Send(HostProtocol::VibrateMethod, _vibrateArgs);
 }
 
 void DunmarAdsManager::RunOnce(Action& slot) {

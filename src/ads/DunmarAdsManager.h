@@ -55,6 +55,9 @@ private:
     // Empties the slot before running it: the action may ask for the next video.
     static void RunOnce(Action& slot);
 
+    // Reused by every vibration: one on each board hit builds no argument list.
+    std::vector<std::string> _vibrateArgs = std::vector<std::string>(1);
+
     static inline Ref<DunmarAdsManager> _instance;
     static inline Action VideoCallBack;
     static inline Action VideoFail;

@@ -11,7 +11,8 @@
 //   // next frame, before Update: HostBridge gets SendMessage("VideoWatched", "")
 //
 // HostActivity   Call(method, args) plus the configuration above, Post(callback, text)
-//                for unprompted messages, Calls() (method, args, frame) in order.
+//                for unprompted messages, Calls() (method, args, frame) in order: the
+//                latest HostCallRecord::DefaultCapacity, numbered, plus the total.
 // ScriptedHost   answers success / fail / never (SetMode), after SetAnswerDelayFrames(n)
 //                frames (1 by default); ParseMode("success" | "fail" | "never").
 // DesktopHost    plays a simulated video for VideoSeconds of unscaled time, then answers

@@ -28,7 +28,7 @@ void HostActivity::Post(const std::string& callback, const std::string& text) {
 
 void HostActivity::Record(const std::string& method, const std::vector<std::string>& args) {
     long long frame = CurrentFrame();
-    _calls.push_back({method, args, frame});
+    _calls.Add(method, args, frame);
     if (_statistics.Handles(method)) _statistics.Append(frame, args);
 }
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/host/HostCall.h"
+#include "platform/host/HostCallRecord.h"
 #include "platform/host/detail/StatisticsLog.h"
 
 class HostMailbox;
@@ -32,9 +32,10 @@ public:
     // An unprompted message from the host, in the next frame (the channel name at start-up).
     void Post(const std::string& callback, const std::string& text = {});
 
-    // Every call so far, in order.
-    const std::vector<HostCall>& Calls() const { return _calls; }
-    void ClearCalls() { _calls.clear(); }
+    // The latest calls, in order (HostCallRecord::DefaultCapacity of them), and how many
+    // were made in all.
+    const HostCallRecord& Calls() const { return _calls; }
+    void ClearCalls() { _calls.Clear(); }
 
 protected:
     struct Answer {
@@ -56,6 +57,6 @@ private:
 
     std::string _answerObject;
     std::unordered_map<std::string, Answer> _answers;
-    std::vector<HostCall> _calls;
+    HostCallRecord _calls;
     detail::StatisticsLog _statistics;
 };

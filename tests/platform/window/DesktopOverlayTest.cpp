@@ -268,6 +268,34 @@ TEST_F(DesktopOverlay, NothingShowsWhileHiddenOrForCallsMadeBeforeItWasShown) {
     EXPECT_EQ(GameObject::Find("HostOverlay"), nullptr) << "nothing built for nothing";
 }
 
+// The host keeps only its latest calls; the overlay reads them by number, so neither a
+// full record nor one cleared by a test loses the call that follows.
+TEST_F(DesktopOverlay, ACallAfterAFullOrClearedRecordStillShows) {
+    struct Case {
+        const char* what;
+        int callsBefore;  // vibrations in the frames before
+        bool clear;
+    } cases[] = {
+        {"a record filled several times over", int(3 * HostCallRecord::DefaultCapacity + 7), false},
+        {"a record cleared after more calls than follow", 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        uint64_t before = host.Calls().Total();
+        for (int i = 0; i < c.callsBefore; ++i) host.Call("Buzz", {"1"});
+        Frames(2);
+        if (c.clear) host.ClearCalls();
+        host.Call("Banner", {"1"});
+        Frames(1);
+        EXPECT_TRUE(overlay.BannerShowing());
+        EXPECT_EQ(host.Calls().Total(), before + uint64_t(c.callsBefore) + 1);
+        EXPECT_EQ(host.Calls().size(), c.clear ? 1u : HostCallRecord::DefaultCapacity);
+        host.Call("HideBanner", {"1"});
+        Frames(1);
+        EXPECT_FALSE(overlay.BannerShowing());
+    }
+}
+
 TEST_F(DesktopOverlay, TheOverlayOutlivesASceneChangeAndIsOnTop) {
     host.Call("Banner", {"1"});
     Frames(1);

@@ -1,5 +1,6 @@
 #include "platform/host/overlay/DesktopHostOverlay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -55,7 +56,7 @@ void DesktopHostOverlay::SetShown(bool shown) {
     }
     // Calls made before it was shown stay unseen.
     _host = dynamic_cast<const DesktopHost*>(Host::Current());
-    _callsSeen = _host ? _host->Calls().size() : 0;
+    _callsSeen = _host ? _host->Calls().Total() : 0;
 }
 
 GameObject& DesktopHostOverlay::Root() {
@@ -78,19 +79,20 @@ void DesktopHostOverlay::Close(Ref<GameObject>& panel) {
 void DesktopHostOverlay::AfterRoutines() {
     auto* host = dynamic_cast<DesktopHost*>(Host::Current());
     if (!_shown || !host) return;
-    const std::vector<HostCall>& calls = host->Calls();
-    if (host != _host || calls.size() < _callsSeen) {  // another host, or its record was cleared
+    const HostCallRecord& calls = host->Calls();
+    if (host != _host) {
         _host = host;
-        _callsSeen = 0;
+        _callsSeen = calls.FirstKept();
     }
     std::optional<HostOverlay> video = host->PendingOverlay();
     bool newVideo = false;
-    for (size_t i = _callsSeen; i < calls.size(); ++i) {
-        const HostCall& call = calls[i];
+    // Calls cleared from the record, or pushed out of it, before this frame are not shown.
+    for (uint64_t n = std::max(_callsSeen, calls.FirstKept()); n < calls.Total(); ++n) {
+        const HostCall& call = calls.Numbered(n);
         if (video && call.method == video->method) newVideo = true;
         Handle(call.method, call.args.empty() ? std::string() : call.args[0]);
     }
-    _callsSeen = calls.size();
+    _callsSeen = calls.Total();
     if (video && (newVideo || !_video)) {
         Close(_video);
         _video =

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/core/EngineSystem.h"
@@ -65,7 +66,7 @@ private:
     bool _chinese = false;
     float _interstitialSeconds;
     const DesktopHost* _host = nullptr;  // whose calls were read
-    size_t _callsSeen = 0;
+    uint64_t _callsSeen = 0;             // the number of the next call to show
     Ref<GameObject> _root;
     Ref<GameObject> _video;
     Ref<GameObject> _interstitial;
