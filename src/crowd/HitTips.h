@@ -10,7 +10,8 @@ class AttakTips;
 // The hit labels standing on one number board, so a board under heavy fire shows a few
 // readable sums instead of a blob of "+0.04": a hit within MergeSeconds of the board's
 // newest label is added to that label, and once MaxLabels of them are up, every further
-// hit is added to the newest. Added to a board by its first labelled hit.
+// hit is added to the newest. The board prefabs carry it, so a hit adds no component
+// mid-run; For() adds it to a board made without one.
 //
 //   HitTips& tips = HitTips::For(board);
 //   if (AttakTips* into = tips.MergeInto()) into->Merge();
