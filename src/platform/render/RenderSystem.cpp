@@ -59,12 +59,17 @@ bool LayerDrawn(const Camera& camera, int layer) {
     return (uint32_t(camera.cullingMask) >> layer) & 1u;
 }
 
+constexpr size_t ExpectedTexts = 256;
+
 }  // namespace
 
 RenderSystem::RenderSystem()
     : _backend(std::make_unique<NullRenderBackend>()),
       _screenWidth(Screen::DefaultWidth),
-      _screenHeight(Screen::DefaultHeight) {}
+      _screenHeight(Screen::DefaultHeight) {
+    // Labels switch on mid-run (a hit's sum over a board): room for a busy level's worth.
+    _texts.Reserve(ExpectedTexts);
+}
 
 RenderSystem::~RenderSystem() = default;
 

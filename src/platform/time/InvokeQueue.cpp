@@ -12,7 +12,18 @@ namespace {
 
 InvokeQueue* current = nullptr;
 
+// Owners with delayed calls at once in a busy level (pooled labels, bullets, panels): their
+// lists are made with the queue, so a pooled object's first call mid-run allocates none.
+constexpr size_t ExpectedOwners = 128;
 }  // namespace
+
+InvokeQueue::InvokeQueue() {
+    _owners.Reserve(ExpectedOwners);
+}
+
+InvokeQueue::InvokeQueue(const Clock& clock) : _clock(&clock) {
+    _owners.Reserve(ExpectedOwners);
+}
 
 InvokeQueue::~InvokeQueue() {
     if (current == this) current = nullptr;

@@ -28,8 +28,8 @@ public:
 
     // Delays measure game time on `clock`; the default reads Clock::Current() when a
     // call is added. Tick should be given the same clock.
-    InvokeQueue() = default;
-    explicit InvokeQueue(const Clock& clock) : _clock(&clock) {}
+    InvokeQueue();
+    explicit InvokeQueue(const Clock& clock);
     ~InvokeQueue();
     InvokeQueue(const InvokeQueue&) = delete;
     InvokeQueue& operator=(const InvokeQueue&) = delete;

@@ -23,7 +23,15 @@ float UnscaledNow() {
     return Clock::Current() ? float(Clock::Current()->UnscaledTime()) : 0;
 }
 
+// Deeper than any panel the game builds, so the pointer's chain never grows mid-run.
+constexpr size_t ExpectedChainDepth = 16;
+
 }  // namespace
+
+EventSystem::EventSystem() {
+    _hovered.reserve(ExpectedChainDepth);
+    _spareChain.reserve(ExpectedChainDepth);
+}
 
 // A 60 Hz frame replayed between the fixed steps of a longer frame takes the input a 60 Hz
 // game had applied in it, so its handlers (a drag steering the leader) reach the next step

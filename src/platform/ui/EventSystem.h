@@ -22,6 +22,8 @@ public:
     static constexpr float DefaultDragThreshold = 10;
     float pixelDragThreshold = DefaultDragThreshold;
 
+    EventSystem();
+
     void BeforeReferenceFrame() override;
     void BeforeUpdate() override;
 

@@ -4,6 +4,7 @@
 
 #include "TimeFixture.h"
 #include "platform/CountingAllocator.h"
+#include "platform/host/HostCallRecord.h"
 
 namespace {
 
@@ -86,4 +87,59 @@ TEST(InvokeQueue, OneOffCallsAndCancelsAllocateNothingOnceWarm) {
         EXPECT_GT(calls, 600);
         EXPECT_TRUE(asked);
     }
+}
+
+// A pooled object's first delayed call comes mid-run, when the object is first used: its
+// owner's list must be one made before, whether with the queue or by an owner that went.
+TEST(InvokeQueue, ANewOwnersFirstCallAllocatesNothingOnceWarm) {
+    if (!CountingAllocator::counts) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    struct Case {
+        const char* what;
+        int warmOwners;  // owners that call once and then go (CancelInvoke)
+        int newOwners;
+    } cases[] = {
+        {"lists made with the queue", 1, 100},
+        {"lists of owners that went", 300, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameDriver driver;
+        std::vector<char> owners(size_t(c.warmOwners + c.newOwners));
+        int calls = 0;
+        // Warm: as many calls at once as the new owners will make, and the name seen.
+        for (int i = 0; i < c.newOwners; ++i)
+            driver.invokes.Invoke(
+                &owners[size_t(i % c.warmOwners)], "Fade", [&calls] { ++calls; }, 0.1f);
+        driver.Frames(10, 0.02f);
+        for (int i = 0; i < c.warmOwners; ++i) driver.invokes.CancelInvoke(&owners[size_t(i)]);
+        calls = 0;
+
+        long long before = CountingAllocator::count;
+        for (int i = 0; i < c.newOwners; ++i)
+            driver.invokes.Invoke(
+                &owners[size_t(c.warmOwners + i)], "Fade", [&calls] { ++calls; }, 0.1f);
+        EXPECT_EQ(CountingAllocator::count - before, 0);
+        for (int i = 0; i < c.warmOwners + c.newOwners; ++i)
+            ASSERT_EQ(driver.invokes.IsInvoking(&owners[size_t(i)]), i >= c.warmOwners) << i;
+        driver.Frames(10, 0.02f);
+        EXPECT_EQ(calls, c.newOwners);
+        EXPECT_FALSE(driver.invokes.IsInvoking(&owners.back()));
+    }
+}
+
+// A vibration on every hit for a whole session: the host's record neither grows nor
+// allocates once its slots have held such calls.
+TEST(HostCallRecord, RepeatedCallsAllocateNothingOnceWarm) {
+    if (!CountingAllocator::counts) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    HostCallRecord record(8);
+    const std::string method = "createVibrator";
+    const std::vector<std::string> args = {"30"};
+    const std::vector<std::string> statistics = {"level_10_gate_boards_shot", "count", "12"};
+    // 24 calls: every slot has held both kinds.
+    for (int i = 0; i < 24; ++i) record.Add(method, i % 3 ? args : statistics, i);
+    long long before = CountingAllocator::count;
+    for (int i = 0; i < 1000; ++i) record.Add(method, i % 3 ? args : statistics, i);
+    EXPECT_EQ(CountingAllocator::count - before, 0);
+    EXPECT_EQ(record.size(), 8u);
+    EXPECT_EQ(record.Total(), 1024u);
 }

@@ -30,6 +30,7 @@ public:
         _items.pop_back();
         slot.listIndex = -1;
     }
+    void Reserve(size_t count) { _items.reserve(count); }
     const std::vector<T*>& Items() const { return _items; }
     size_t Size() const { return _items.size(); }
 

@@ -6,12 +6,29 @@ namespace {
 constexpr size_t MinEmptyListsToSweep = 4096;
 }
 
+void OwnerIndex::Reserve(size_t owners) {
+    _lists.reserve(owners);
+    _spareLists.reserve(owners);
+    // The index's own address is never an owner: each list is made under it and taken out.
+    while (_lists.size() + _spareLists.size() < owners)
+        _spareLists.push_back(_lists.extract(_lists.try_emplace(this).first));
+}
+
+OwnerIndex::Lists::iterator OwnerIndex::NewList(const void* owner) {
+    if (_spareLists.empty()) return _lists.try_emplace(owner).first;
+    Lists::node_type node = std::move(_spareLists.back());
+    _spareLists.pop_back();
+    node.key() = owner;
+    node.mapped() = {};
+    return _lists.insert(std::move(node)).position;
+}
+
 void OwnerIndex::Add(const void* owner, uint32_t slot) {
     if (_links.size() <= slot) _links.resize(slot + 1);
     auto found = _lists.find(owner);
     if (found == _lists.end()) {
         SweepEmptyLists();
-        found = _lists.try_emplace(owner).first;
+        found = NewList(owner);
     } else if (found->second.count == 0) {
         --_emptyLists;
     }
@@ -45,7 +62,7 @@ void OwnerIndex::Remove(const void* owner, uint32_t slot) {
 void OwnerIndex::Forget(const void* owner) {
     auto found = _lists.find(owner);
     if (found == _lists.end() || found->second.count != 0) return;
-    _lists.erase(found);
+    _spareLists.push_back(_lists.extract(found));
     --_emptyLists;
 }
 

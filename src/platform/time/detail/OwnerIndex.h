@@ -11,9 +11,13 @@ namespace detail {
 // Slots keep the order they were added in. An owner's list outlives its last slot, so
 // that an owner which comes back (a pooled object's next delayed call) allocates
 // nothing, until Forget (the owner is going); lists left empty by owners that were never
-// forgotten are swept out once there are thousands.
+// forgotten are swept out once there are thousands. The lists of forgotten owners are
+// kept for new ones, and Reserve makes lists up front, so an owner's first slot mid-run
+// allocates nothing either.
 class OwnerIndex {
 public:
+    // Room for `owners` lists at once, made now.
+    void Reserve(size_t owners);
     void Add(const void* owner, uint32_t slot);
     void Remove(const void* owner, uint32_t slot);
     // Drops the owner's list if it holds no slot.
@@ -44,10 +48,14 @@ private:
         size_t count = 0;
     };
 
+    using Lists = std::unordered_map<const void*, List>;
+
     void SweepEmptyLists();
+    Lists::iterator NewList(const void* owner);
 
     std::vector<Link> _links;
-    std::unordered_map<const void*, List> _lists;
+    Lists _lists;
+    std::vector<Lists::node_type> _spareLists;  // forgotten owners' lists, for new owners
     size_t _emptyLists = 0;
 };
 
