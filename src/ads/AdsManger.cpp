@@ -137,7 +137,14 @@ void AdsManger::StartOfferedRun() {
 
 void AdsManger::ShowExhibition(bool shown) {
     UIManger* ui = UIManger::Instance();
-    if (ui && ui->Exhibition) ui->Exhibition->SetActive(shown);
+    if (!ui || !ui->Exhibition) return;
+    ui->Exhibition->SetActive(shown);
+    // As the sign-in's backdrop the stage says nothing: its "New skin!" caption peeked out
+    // above the panel and its OK would close a preview that is not there. The skin screen's
+    // preview finds them back once the sign-in is gone.
+    for (const char* part : {"Title", "ExhibitionClose"})
+        if (Transform* child = ui->Exhibition->GetTransform().Find(part))
+            child->GetGameObject().SetActive(!shown);
 }
 
 void AdsManger::OnShare() {

@@ -57,6 +57,12 @@ TEST_F(Day7Test, AFreshInstallCountsDayOneAndOffersItsReward) {
     EXPECT_FALSE(Shown(day7->_ButtonClose));
     EXPECT_FALSE(Shown(day7->_ButtonAdv));
     EXPECT_TRUE(Shown(ui->Exhibition)) << "the sign-in opens over the exhibition stage";
+    for (const char* part : {"Title", "ExhibitionClose"}) {
+        Transform* child = ui->Exhibition->GetTransform().Find(part);
+        ASSERT_TRUE(child) << part;
+        EXPECT_FALSE(child->GetGameObject().ActiveInHierarchy())
+            << part << ": the preview's caption and OK are not the sign-in's";
+    }
 }
 
 TEST_F(Day7Test, DayThreeTakenPlainlyOrDoubledPaysOnceAfterTheCoins) {
@@ -133,6 +139,8 @@ TEST_F(Day7Test, TheAdvanceRewardPaysTheNextDayOnceAndTheNextDayCountsAgain) {
     Press("ButtonClose");
     EXPECT_FALSE(Open7());
     EXPECT_FALSE(Shown(ui->Exhibition)) << "the stage goes with the panel";
+    EXPECT_TRUE(ui->Exhibition->GetTransform().Find("Title")->GetGameObject().ActiveSelf())
+        << "the skin preview finds its caption back";
 
     NextDay();
     Open();
