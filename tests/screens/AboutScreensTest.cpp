@@ -12,11 +12,6 @@ using namespace screentest;
 
 namespace {
 
-struct Shot {
-    const char* name;
-    std::vector<Probe> probes;
-};
-
 // Places at 540 x 960, from tools/about_panels_template.py.
 const Area AboutHeader{90, 335, 160, 390};    // left of its title
 const Area AboutCard{100, 420, 130, 440};     // left of the version text
@@ -25,7 +20,7 @@ const Area TestHeader{40, 140, 170, 190};     // left of its title
 const Area FirstKeyword{60, 290, 85, 340};    // left of the first keyword
 const Area ThirdKeyword{455, 290, 480, 340};  // right of the third
 
-std::vector<Shot> Shots() {
+std::vector<ShotProbes> Shots() {
     ColourTest header = Near("#546E7A"), card = Near("#FFF8E7"), ink = Near("#263238", 60 / 255.0f);
     return {
         {"about",
@@ -55,8 +50,5 @@ TEST(AboutScreens, AboutAndFeatureTestPanelsAreDrawn) {
     ScratchFolder scratch;
     RunRewardScript(scratch, Script(scratch));
     if (HasFatalFailure() || IsSkipped()) return;
-    for (const Shot& shot : Shots()) {
-        SCOPED_TRACE(shot.name);
-        ExpectShot(scratch, shot.name, shot.probes);
-    }
+    ExpectShots(scratch, Shots());
 }
