@@ -1,5 +1,7 @@
 #include "ads/Test.h"
 
+#include <utility>
+
 #include "ads/CaptureScreens.h"
 #include "ads/Day7.h"
 #include "ads/Flop.h"
@@ -75,9 +77,15 @@ void Open(PlanManager& plan, const std::string& state) {
 }  // namespace
 
 void Test::Start() {
-    if (PlanManager* plan = PlanManager::Instance()) plan->_ActionButtonSound = [] {};
+    if (PlanManager* plan = PlanManager::Instance()) {
+        _planSound = std::exchange(plan->_ActionButtonSound, [] {});
+    }
     WireKeywords();
     if (Button* button = _closeButton.Get()) button->onClick.AddListener([this] { Close(); });
+}
+
+void Test::OnDestroy() {
+    if (PlanManager* plan = PlanManager::Instance()) plan->_ActionButtonSound = std::move(_planSound);
 }
 
 void Test::WireKeywords() {

@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(TestPanel, OpensFromTheAboutPanelAndSilencesThePlansClick) {
+TEST_F(TestPanel, OpensFromTheAboutPanelAndSilencesThePlansClickUntilClosed) {
     ASSERT_NE(Panel(), nullptr);
     EXPECT_TRUE(engine.GetScene().FindObjectsOfType<AboutCo>().empty()) << "it takes the about panel's place";
     PlanManager* plan = PlanManager::Instance();
@@ -55,6 +55,13 @@ TEST_F(TestPanel, OpensFromTheAboutPanelAndSilencesThePlansClick) {
     audio->PlayButAudioClick();
     Quiet(2);
     EXPECT_TRUE(audio->ButAudio->IsPlaying()) << "the audio's own click still plays";
+    Quiet(60);
+    Press("TestClose");
+    EXPECT_EQ(Panel(), nullptr);
+    audio->ButAudio->Stop();
+    plan->_ActionButtonSound();
+    Quiet(2);
+    EXPECT_TRUE(audio->ButAudio->IsPlaying()) << "closed, it gives the plan its click back";
 }
 
 TEST_F(TestPanel, EachKeywordLogsItsOwnTextsAndCreditsNothing) {
