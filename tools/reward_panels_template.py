@@ -7,40 +7,22 @@
 import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ui_template import STRETCH, cn, image, obj, rect, shape, text  # noqa: E402
+from ui_template import (STRETCH, button, caption, cn, image, obj, panel, plain_button, rect,  # noqa: E402
+                         ref, shape, text)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Velkarn", "UI")
 
-def caption(name, c, e, pos, size, fsize=48, color="#FFFFFF"):
-    return obj(name, [rect(pos, size), text(c + "  " + e, fsize, color), cn(c, e)])
 def number(name, pos, size, fsize=64, color="#5D4037", active=True):
     return obj(name, [rect(pos, size), text("0", fsize, color)], active=active)
-def button(name, pos, size, color, children=None, sprite="rounded", active=True, amin=(0.5,0.5)):
-    return obj(name, [rect(pos, size, amin), image(color, sprite, True),
-                      {"type":"Button","transition":2,"pressedScale":0.92}], children, active)
 def play_icon(pos=(-150,0), size=44):
     return shape("Play", "#FFFFFF", pos, (size,size), "triangle")
 def video_button(name, c, e, pos, size=(420,140), color="#FB8C00", active=True):
     return button(name, pos, size, color, [play_icon((-size[0]/2+62,0)),
                   caption("Label", c, e, (30,0), (size[0]-120, size[1]-10), 44)], active=active)
-def plain_button(name, c, e, pos, size=(360,130), color="#90A4AE", active=True):
-    return button(name, pos, size, color, [caption("Label", c, e, (0,0), (size[0]-20,size[1]-10), 44)],
-                  active=active)
 def coin(name, pos, d):
     return obj(name, [rect(pos,(d,d)), image("#F9A825","circle")], [
         shape("Face", "#FFD54F", (0,0), (d*0.78,d*0.78), "circle"),
         shape("Mark", "#F9A825", (0,0), (d*0.22,d*0.46), "rounded")])
-def panel(name, kind, fields, card_size, card_pos, title_c, title_e, header, body, order=2, extra=None):
-    comps = [rect(**STRETCH), {"type":"Canvas","overrideSorting":True,"sortingOrder":order},
-             image("#0B1426B3","white",True), dict({"type":kind}, **fields)]
-    card = obj("Card", [rect(card_pos, card_size), image("#FFF8E7","rounded")],
-               [obj("Header", [rect((0, card_size[1]/2-75), (card_size[0],150)), image(header,"rounded")],
-                    [caption("Title", title_c, title_e, (0,0), (card_size[0]-80,120), 64)])] + body)
-    return obj(name, comps, [card] + (extra or []))
-def ref(path, component=None):
-    r = {"ref": path}
-    if component: r["component"] = component
-    return r
 def sprite(name, picture):
     with open(os.path.join(ROOT, "Rewards", name + ".sprite"), "w") as f:
         json.dump(picture, f); f.write("\n")

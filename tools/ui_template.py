@@ -26,3 +26,25 @@ def obj(name, comps, children=None, active=True, euler=None):
     return o
 def shape(name, color, pos, size, sprite="rounded", euler=None, active=True):
     return obj(name, [rect(pos, size), image(color, sprite)], euler=euler, active=active)
+
+# The panels' shared furniture: captions in both languages, pressable buttons, and a
+# full-screen panel with its card and coloured header.
+def caption(name, c, e, pos, size, fsize=48, color="#FFFFFF"):
+    return obj(name, [rect(pos, size), text(c + "  " + e, fsize, color), cn(c, e)])
+def button(name, pos, size, color, children=None, sprite="rounded", active=True, amin=(0.5,0.5)):
+    return obj(name, [rect(pos, size, amin), image(color, sprite, True),
+                      {"type":"Button","transition":2,"pressedScale":0.92}], children, active)
+def plain_button(name, c, e, pos, size=(360,130), color="#90A4AE", active=True):
+    return button(name, pos, size, color, [caption("Label", c, e, (0,0), (size[0]-20,size[1]-10), 44)],
+                  active=active)
+def panel(name, kind, fields, card_size, card_pos, title_c, title_e, header, body, order=2, extra=None):
+    comps = [rect(**STRETCH), {"type":"Canvas","overrideSorting":True,"sortingOrder":order},
+             image("#0B1426B3","white",True), dict({"type":kind}, **fields)]
+    card = obj("Card", [rect(card_pos, card_size), image("#FFF8E7","rounded")],
+               [obj("Header", [rect((0, card_size[1]/2-75), (card_size[0],150)), image(header,"rounded")],
+                    [caption("Title", title_c, title_e, (0,0), (card_size[0]-80,120), 64)])] + body)
+    return obj(name, comps, [card] + (extra or []))
+def ref(path, component=None):
+    r = {"ref": path}
+    if component: r["component"] = component
+    return r

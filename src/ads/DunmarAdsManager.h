@@ -20,7 +20,8 @@ class DunmarAdsManager : public Behaviour {
 public:
     using Action = std::function<void()>;
 
-    const std::string sdkVer = "v1.2.3";
+    // The game's version, as --version prints it: what the about panel shows.
+    const std::string sdkVer = GameVersion();
     // The distribution channel the host reported; "debug" until it reports one.
     static inline std::string ChannelName = "debug";
 
@@ -50,6 +51,7 @@ public:
     void DescribeMethods(MethodTable& table) override;
 
 private:
+    static std::string GameVersion();
     void OppoMoreGameButton();  // the static one, for buttons that name it
     static void CallAndroid(const std::string& method, const std::vector<std::string>& param);
     // Empties the slot before running it: the action may ask for the next video.

@@ -65,4 +65,17 @@ inline void ExpectShot(const apptest::ScratchFolder& scratch, const std::string&
     ExpectProbes(picture, probes);
 }
 
+// A picture a script took and what must be in it.
+struct ShotProbes {
+    const char* name;
+    std::vector<Probe> probes;
+};
+
+inline void ExpectShots(const apptest::ScratchFolder& scratch, const std::vector<ShotProbes>& shots) {
+    for (const ShotProbes& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        ExpectShot(scratch, shot.name, shot.probes);
+    }
+}
+
 }  // namespace screentest

@@ -15,11 +15,6 @@ using namespace screentest;
 
 namespace {
 
-struct Shot {
-    const char* name;
-    std::vector<Probe> probes;
-};
-
 // Places at 540 x 960, from tools/reward_panels_template.py.
 const Area CardEdge[3] = {{57, 450, 64, 510}, {207, 450, 214, 510}, {357, 450, 364, 510}};  // a card's rim
 const Area CardTop[3] = {{62, 396, 80, 408}, {212, 396, 230, 408}, {362, 396, 380, 408}};   // above its coin
@@ -32,7 +27,7 @@ const Area DialogHeader{70, 268, 100, 290};
 const Area OfferWindow{80, 300, 200, 420};  // the stage's backdrop, beside the character
 const Area OfferHero{250, 440, 290, 480};   // the offered character's body
 
-std::vector<Shot> Shots() {
+std::vector<ShotProbes> Shots() {
     ColourTest cover = Near("#7E57C2"), face = Near("#FFE082"), orange = Near("#FB8C00"),
                closed = Near("#8D6E63"), open = Near("#FFCA28"), ring = Near("#FFB300"),
                green = Near("#43A047"), hero = Near("#27C46B", 60 / 255.0f),
@@ -86,10 +81,7 @@ TEST(RewardPanelScreens, CardsChestsOnlineRewardAndOfferAreDrawn) {
     ScratchFolder scratch;
     RunRewardScript(scratch, Script(scratch));
     if (HasFatalFailure() || IsSkipped()) return;
-    for (const Shot& shot : Shots()) {
-        SCOPED_TRACE(shot.name);
-        ExpectShot(scratch, shot.name, shot.probes);
-    }
+    ExpectShots(scratch, Shots());
     nlohmann::json flop =
         nlohmann::json::parse(ScratchFolder::Read(scratch / "flop_turned.json"), nullptr, false);
     ASSERT_TRUE(flop.is_object());
