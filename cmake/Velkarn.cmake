@@ -90,8 +90,7 @@ function(velkarn_test_suite name)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(${name} PRIVATE VELKARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                             VELKARN_BINARY="$<TARGET_FILE:velkarn>"
-                             VELKARN_VERSION="${PROJECT_VERSION}")
+                             VELKARN_BINARY="$<TARGET_FILE:velkarn>")
   add_dependencies(${name} velkarn)
   # gtest_discover_tests flattens its PROPERTIES into one list, which splits a list value
   # apart (a second ENVIRONMENT entry became a property name and was lost): the suite's own

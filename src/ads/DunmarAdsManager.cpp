@@ -9,10 +9,6 @@
 
 REGISTER_COMPONENT(DunmarAdsManager);
 
-std::string DunmarAdsManager::GameVersion() {
-    return VELKARN_VERSION;
-}
-
 DunmarAdsManager* DunmarAdsManager::Instance() {
     if (auto* live = dynamic_cast<DunmarAdsManager*>(_instance.GetObject())) return live;
     Engine* engine = Engine::CurrentOrNull();

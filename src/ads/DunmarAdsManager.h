@@ -20,8 +20,7 @@ class DunmarAdsManager : public Behaviour {
 public:
     using Action = std::function<void()>;
 
-    // The game's version, as --version prints it: what the about panel shows.
-    const std::string sdkVer = GameVersion();
+    const std::string sdkVer = "v1.2.3";
     // The distribution channel the host reported; "debug" until it reports one.
     static inline std::string ChannelName = "debug";
 
@@ -51,7 +50,6 @@ public:
     void DescribeMethods(MethodTable& table) override;
 
 private:
-    static std::string GameVersion();
     void OppoMoreGameButton();  // the static one, for buttons that name it
     static void CallAndroid(const std::string& method, const std::vector<std::string>& param);
     // Empties the slot before running it: the action may ask for the next video.

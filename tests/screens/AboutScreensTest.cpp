@@ -44,7 +44,7 @@ std::string Script(const ScratchFolder& scratch) {
 }  // namespace
 
 // The about panel over the home screen after nine quick taps on the level caption, with
-// the game's version on its card; then the feature test panel it opens, its keywords in
+// the host bridge's version on its card; then the feature test panel it opens, its keywords in
 // a grid of coloured buttons.
 TEST(AboutScreens, AboutAndFeatureTestPanelsAreDrawn) {
     ScratchFolder scratch;

@@ -33,7 +33,7 @@ TEST_F(HostBridge, InstanceFindsTheOneInTheSceneWithoutMakingItPersistent) {
     auto& placed = object.AddComponent<DunmarAdsManager>();
     EXPECT_EQ(DunmarAdsManager::Instance(), &placed);
     EXPECT_FALSE(object.IsPersistent());
-    EXPECT_EQ(placed.sdkVer, VELKARN_VERSION);
+    EXPECT_EQ(placed.sdkVer, "v1.2.3");
 }
 
 TEST_F(HostBridge, EachOperationCallsItsHostMethodAfterItsLogLine) {

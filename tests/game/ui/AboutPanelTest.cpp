@@ -37,14 +37,14 @@ protected:
     }
 };
 
-TEST_F(AboutPanel, NineQuickTapsOpenOnePanelWithTheGameVersionOnTheScreenCanvas) {
+TEST_F(AboutPanel, NineQuickTapsOpenOnePanelWithTheBridgeVersionOnTheScreenCanvas) {
     Taps(8, 0.3f);
     EXPECT_EQ(Panels(), 0u) << "eight taps are not enough";
     Taps(1, 0.3f);
     std::vector<AboutCo*> panels = engine.GetScene().FindObjectsOfType<AboutCo>();
     ASSERT_EQ(panels.size(), 1u);
     AboutCo& about = *panels.front();
-    EXPECT_EQ(about._verText->text, VELKARN_VERSION);
+    EXPECT_EQ(about._verText->text, "v1.2.3") << "the host bridge's version text";
     EXPECT_TRUE(about.GetGameObject().ActiveInHierarchy());
     Canvas* home = FindObjectOfType<TouchCo>()->GetGameObject().GetComponentInParent<Canvas>();
     EXPECT_EQ(about.GetTransform().Parent(), &home->RootCanvas().GetTransform());
