@@ -63,7 +63,9 @@ std::string Script(const ScratchFolder& scratch) {
            shot("online") +
            "click OnlineGet\nwait 2\nclick SignInBut\nwait 0.2\nclick ButtonGet\nwait 2\nclick "
            "ButtonTomorrow\n"
-           "wait 0.2\nstore int Velkarn_Level 4\nstore float Velkarn_UnlockingArms 0\nkey space\nwait 55\n"
+           "wait 0.2\nstore int Velkarn_Level 4\nstore float Velkarn_UnlockingArms 0\nkey space\n"
+           // The run to the win screen, fast-forwarded: 55 s of game time in about 19.
+           "timescale 3\nwait 18\ntimescale 1\nwait 1\n"
            "click NextBut\nwait 0.5\n" +
            shot("flop") + "click FlopCard0\nwait 0.5\nclick FlopCard2\nwait 0.6\n" + shot("flop_turned") +
            "click FlopNext\nwait 0.3\nstore int Velkarn_Level 1\nclick GetGoldBut\nwait 6\n" +
