@@ -27,7 +27,6 @@ namespace {
 const char* const FloorTemplate = "Velkarn/大楼";
 const char* const ArmsPropPrefix = "Velkarn/AmsPropS/";
 const char* const EndGoldEffectTemplate = "Velkarn/Prop/GiftGoldEffect";
-const char* const StickmanPrefix = "Velkarn/CharacterSkinS/stickbase_";
 
 // Far scenery lives on these layers and is not drawn beyond this distance.
 
@@ -202,7 +201,7 @@ bool LevelManger::DressRunningCrowd() {
     GameManger* game = GameManger::Instance();
     if (!game || !game->IsGamePlay) return false;
     SkinLook::Look look;
-    if (!SkinLook::Read(StickmanPrefix + std::to_string(PlayeData::GetChoiceRoleLock()), look)) return true;
+    if (!SkinLook::Read(SkinLook::TemplatePath(PlayeData::GetChoiceRoleLock()), look)) return true;
     for (const Ref<GameObject>& stickman : game->TeammateList)
         if (stickman) SkinLook::Dress(look, *stickman);
     return true;
@@ -248,7 +247,7 @@ void LevelManger::RebuildStart(int count) {
 void LevelManger::RebuildOne(const Ref<Transform>& slot) {
     GameManger* game = GameManger::Instance();
     if (!game) return;
-    GameObject* stickman = Instantiate(StickmanPrefix + std::to_string(PlayeData::GetChoiceRoleLock()));
+    GameObject* stickman = Instantiate(SkinLook::TemplatePath(PlayeData::GetChoiceRoleLock()));
     if (!stickman) return;  // the load error is logged
     game->TeammateList.push_back(stickman);
     stickman->SetName(std::to_string(index));

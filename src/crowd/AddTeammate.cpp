@@ -9,6 +9,7 @@
 #include "core/PlayeData.h"
 #include "crowd/GeneratePos.h"
 #include "crowd/PlayerManger.h"
+#include "crowd/SkinLook.h"
 #include "crowd/detail/GateNumbers.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -27,7 +28,6 @@ constexpr int HelperLayer = 8;  // also sets off recruits
 constexpr float SunkHeight = -3;
 constexpr float FoldStep = 0.1f;  // what a full set of gathered hits is worth
 constexpr const char* AddingLook = "Velkarn/Material/数字版";
-constexpr const char* StickmanPath = "Velkarn/CharacterSkinS/stickbase_";
 
 float HitIncrement() {
     LevelManger* level = LevelManger::Instance();
@@ -191,7 +191,7 @@ void AddTeammate::Load1() {
     if (!formation || !game) return;
     formation->OnLoad(LoadNum);
     game->IsAddEnd = true;
-    std::string path = StickmanPath + std::to_string(PlayeData::GetChoiceRoleLock());
+    std::string path = SkinLook::TemplatePath(PlayeData::GetChoiceRoleLock());
     Vector3 root = formation->ParentObj ? formation->ParentObj->Position() : GetTransform().Position();
     for (int j = 0; j < LoadNum; ++j) {
         GameObject* stickman = Instantiate(path);

@@ -15,6 +15,10 @@ void SkinLook::Describe(FieldVisitor& v) {
 
 // A template is a recipe: its fields are read from a copy made under an inactive holder,
 // so none of the copy's behaviours wakes, registers or runs before it goes again.
+std::string SkinLook::TemplatePath(int skin) {
+    return "Velkarn/CharacterSkinS/stickbase_" + std::to_string(skin);
+}
+
 bool SkinLook::Read(const std::string& path, Look& look) {
     GameObject& holder = Engine::Current().GetScene().CreateObject("SkinLook template");
     holder.SetActive(false);

@@ -21,6 +21,8 @@ public:
         Color wearColor = Color::Clear;
         std::string feature;
     };
+    // The template a stickman of character skin `skin` is made from.
+    static std::string TemplatePath(int skin);
     // The look of the skin template at `path`; false, with the load error logged, when it
     // cannot be read.
     static bool Read(const std::string& path, Look& look);

@@ -1,5 +1,6 @@
 #include "ui/ExhibitionMode.h"
 
+#include "crowd/SkinLook.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 
@@ -27,7 +28,17 @@ void ExhibitionMode::OnExhibition(int Type, int ExhibitionIndex) {
     HideAll();
     std::vector<Ref<Transform>>& models = Type != 0 ? Character : Weapon;
     if (ExhibitionIndex < 0 || ExhibitionIndex >= int(models.size())) return;
-    if (Transform* model = models[size_t(ExhibitionIndex)].Get()) model->GetGameObject().SetActive(true);
+    Transform* model = models[size_t(ExhibitionIndex)].Get();
+    if (!model) return;
+    if (Type != 0) DressAsSkin(model->GetGameObject(), ExhibitionIndex + 1);
+    model->GetGameObject().SetActive(true);
+}
+
+void ExhibitionMode::DressAsSkin(GameObject& model, int skin) {
+    // The stage's figures wear what the crowd of that skin wears, read from the skin's own
+    // template, so a new look or worn piece never needs a second copy here.
+    SkinLook::Look look;
+    if (SkinLook::Read(SkinLook::TemplatePath(skin), look)) SkinLook::Dress(look, model);
 }
 
 void ExhibitionMode::Describe(FieldVisitor& v) {

@@ -27,5 +27,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static void DressAsSkin(GameObject& model, int skin);
+
     static inline Ref<ExhibitionMode> _instance;
 };

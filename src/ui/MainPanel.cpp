@@ -13,6 +13,7 @@
 #include "core/UIManger.h"
 #include "crowd/GeneratePos.h"
 #include "crowd/PlayerManger.h"
+#include "crowd/SkinLook.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Instantiate.h"
@@ -22,7 +23,6 @@ REGISTER_COMPONENT(MainPanel);
 namespace {
 
 constexpr const char* ElitePath = "Velkarn/CharacterSkinS/stickBoss";
-constexpr const char* StickmanPrefix = "Velkarn/CharacterSkinS/stickbase_";
 constexpr const char* RoleVideo = "看视频升级人物等级";
 constexpr const char* GoldVideo = "看视频升级金币等级";
 constexpr const char* EliteVideo = "看视频升级精英等级";
@@ -342,7 +342,7 @@ GameObject* MainPanel::MakeStickman(int type, bool add, int i) {
 }
 
 GameObject* MainPanel::MakeOrdinary() {
-    return Instantiate(StickmanPrefix + std::to_string(PlayeData::GetChoiceRoleLock()));
+    return Instantiate(SkinLook::TemplatePath(PlayeData::GetChoiceRoleLock()));
 }
 
 // `gear` -1 keeps the template's own gear.

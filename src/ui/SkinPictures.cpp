@@ -23,7 +23,6 @@ namespace {
 constexpr int StageLayer = 31;
 const Vector3 StageAt{0, -500, 0};
 constexpr float FieldOfView = 28;
-const char* const SkinPrefix = "Velkarn/CharacterSkinS/stickbase_";
 
 // The model's stage for one picture: made, drawn and gone within the call.
 class Stage {
@@ -66,7 +65,7 @@ private:
 bool ReadWeapon(int id, std::shared_ptr<const Mesh>& mesh, std::vector<MaterialRef>& materials) {
     GameObject& holder = Engine::Current().GetScene().CreateObject("SkinPicture template");
     holder.SetActive(false);
-    GameObject* stickman = Instantiate(std::string(SkinPrefix) + "0", &holder.GetTransform());
+    GameObject* stickman = Instantiate(SkinLook::TemplatePath(0), &holder.GetTransform());
     Transform* gun = stickman ? stickman->GetTransform().Find("Ams/" + std::to_string(id)) : nullptr;
     const MeshFilter* filter = gun ? gun->GetGameObject().GetComponent<MeshFilter>() : nullptr;
     const MeshRenderer* renderer = gun ? gun->GetGameObject().GetComponent<MeshRenderer>() : nullptr;
@@ -102,7 +101,7 @@ std::shared_ptr<const Texture> SkinPictures::Character(int id) {
     std::shared_ptr<const Texture>& kept = _characters[size_t(id)];
     if (kept) return kept;
     SkinLook::Look look;
-    if (!SkinLook::Read(SkinPrefix + std::to_string(id), look)) return nullptr;
+    if (!SkinLook::Read(SkinLook::TemplatePath(id), look)) return nullptr;
     Stage stage;
     GameObject& body = stage.Model("Stickman");
     // Seen from the side the scene's light comes from, so the figure is lit and reads in
