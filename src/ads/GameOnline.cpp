@@ -71,9 +71,10 @@ void GameOnline::Update() {
     // A step of no length would divide by zero: the amount then stays where it stands.
     if (plan->_AddTime > 0) {
         float e = float(Elapsed());
-        if (Image* fill = _CDImage.Get())
-            fill->type = Image::Type::Filled,
+        if (Image* fill = _CDImage.Get()) {
+            fill->type = Image::Type::Filled;
             fill->SetFillAmount(std::fmod(e, plan->_AddTime) / plan->_AddTime);
+        }
         float grown = e * float(plan->_AddReward) / plan->_AddTime + float(plan->_StarReward);
         int n = grown >= float(INT32_MAX) ? INT32_MAX : int(grown);
         bool whole = plan->_AddReward == 0 ? n == 0 : n % plan->_AddReward == 0;
@@ -82,6 +83,13 @@ void GameOnline::Update() {
             if (Store* store = Store::Current()) store->SetInt(StoreKey, n);
         }
     }
+    ShowAmount();
+}
+
+void GameOnline::ShowAmount() {
+    // The amount moves a step at a time: its labels are written when it does.
+    if (Gold == _shownGold) return;
+    _shownGold = Gold;
     std::string amount = std::to_string(Gold);
     if (Text* text = _rewardText.Get()) text->text = amount;
     if (Text* text = _TextDelog.Get()) text->text = amount;

@@ -49,9 +49,11 @@ private:
     void TakeDoubled();
     void Claim(int multiple, bool extraVideo);
     void Reset();
+    void ShowAmount();
     static double Clock();
 
     int Gold = 0;
+    int _shownGold = -1;  // what the labels say; -1 before they were first written
     double starTime = -1;
     bool _claiming = false;  // coins of a claim in the air: no second claim of the same gold
     RewardAction _action;

@@ -1,9 +1,6 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-
-#include "platform/time/FrameRate.h"
-
 #include <cstdlib>
 
 #include "platform/log/Log.h"
@@ -78,11 +75,15 @@ void Engine::Frame(float dt) {
     _scene->ProcessDestroyQueue(_clock.GameTime());
     _referenceFramesRun = std::max(_referenceFramesRun, FrameRate::ReferenceFramesEnded(_clock.GameTime()));
     _inFrame = false;
-    if (!_pendingScene.empty()) {
-        std::string name;
-        name.swap(_pendingScene);
-        LoadSceneNow(name);
-    }
+    LoadPendingScene();
+}
+
+bool Engine::LoadPendingScene() {
+    if (_pendingScene.empty()) return false;
+    std::string name;
+    name.swap(_pendingScene);
+    LoadSceneNow(name);
+    return true;
 }
 
 // The game was balanced at 60 Hz, where each 60 Hz frame's input, Update, routines and
@@ -109,13 +110,8 @@ void Engine::RunReferenceFrame(long long frame) {
     _invokes.Tick(_clock);
     // A 60 Hz game loaded the scene asked for at the end of this 60 Hz frame, and its next
     // frame began in the new scene.
-    bool load = !_pendingScene.empty();
-    if (load) {
-        _scene->ProcessDestroyQueue(_clock.GameTime());
-        std::string name;
-        name.swap(_pendingScene);
-        LoadSceneNow(name);
-    }
+    if (!_pendingScene.empty()) _scene->ProcessDestroyQueue(_clock.GameTime());
+    bool load = LoadPendingScene();
     _clock.EndReferenceFrame();
     if (load) _scene->RunStarts();
 }

@@ -65,6 +65,8 @@ public:
     bool InFrame() const { return _inFrame; }
 
 private:
+    // Loads the scene asked for during the frame, if any; true when one was asked for.
+    bool LoadPendingScene();
     void RunSystems(void (EngineSystem::*hook)());
     void RunReferenceFramesThrough(long long last);
     void RunReferenceFrame(long long frame);

@@ -22,7 +22,6 @@ long long InputState::DueFrame() {
 InputState::InputState() {
     constexpr size_t FewEvents = 16;
     _queue.reserve(FewEvents);
-    _framePointer.reserve(FewEvents);
     _delivered.reserve(FewEvents);
 }
 
@@ -59,7 +58,6 @@ void InputState::Apply(long long referenceFrame, long long frame) {
         _pointerWentDown = _pointerWentUp = false;
         _keysDown.clear();
         _keysUp.clear();
-        _framePointer.clear();
     }
     _delivered.clear();
     // Fed in time order, so what is due is a prefix.
@@ -75,7 +73,6 @@ void InputState::Apply(long long referenceFrame, long long frame) {
 }
 
 void InputState::ApplyPointer(const PointerEvent& event) {
-    _framePointer.push_back(event);
     _delivered.push_back(event);
     _pointerPosition = event.position;
     if (event.kind == PointerEvent::Kind::Down) {

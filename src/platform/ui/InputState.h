@@ -45,8 +45,6 @@ public:
     // The replayed 60 Hz frame `referenceFrame` within frame `frame`: applies what is due
     // by it. True when anything was.
     bool Deliver(long long referenceFrame, long long frame);
-    // The pointer events applied this frame, in order.
-    const std::vector<PointerEvent>& FramePointerEvents() const { return _framePointer; }
     // The pointer events the last BeginFrame or Deliver applied.
     const std::vector<PointerEvent>& Delivered() const { return _delivered; }
 
@@ -82,7 +80,6 @@ private:
     std::vector<Fed<PointerEvent>> _queue;
     std::vector<Fed<KeyEvent>> _keyQueue;
     std::deque<detail::Gesture> _gestures;
-    std::vector<PointerEvent> _framePointer;
     std::vector<PointerEvent> _delivered;
     bool _keysDelivered = false;
     long long _appliedFrame = -1;  // the frame the downs and ups belong to

@@ -85,9 +85,7 @@ bool Meets(const btBroadphaseProxy* proxy, uint32_t group, uint32_t mask) {
 // hundreds) gets no response anyway, so it is never made.
 struct MovingPairsOnly : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
-            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
-            return false;
+        if (!Meets(a, uint32_t(b->m_collisionFilterGroup), uint32_t(b->m_collisionFilterMask))) return false;
         auto* first = static_cast<const btCollisionObject*>(a->m_clientObject);
         auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
         return !(first && second && first->isStaticOrKinematicObject() &&
