@@ -83,11 +83,15 @@ void TweenSystem::PlayReferenceFramesBefore(long long frame) {
     long long seen = frame - 1;
     std::vector<uint32_t>& order = _store.Order();
     size_t count = order.size();
+    // Once the last of them is gone the steps stop walking the tweens, until one asks
+    // again (also from a callback played here).
+    _anyOnReferenceFrames = false;
     for (size_t i = 0; i < count; ++i) {
         uint32_t slot = order[i];
         const TweenSlot& s = _store.Slot(slot);
-        if (s.alive && s.owner == NoSlot && s.onReferenceFrames)
-            PlayReferenceFramesUpTo(slot, seen - s.referenceStart);
+        if (!s.alive || !s.onReferenceFrames) continue;
+        _anyOnReferenceFrames = true;
+        if (s.owner == NoSlot) PlayReferenceFramesUpTo(slot, seen - s.referenceStart);
     }
     _store.Flush();
 }
