@@ -2,16 +2,11 @@
 
 #include <emscripten/html5.h>
 
-#include <cstring>
-#include <optional>
-
-#include "platform/ui/Input.h"
-
 namespace {
 
 using Event = WebInput::Event;
 using Kind = WebInput::Kind;
-using Holder = WebInput::Holder;
+using Holder = WindowInput::Holder;
 
 // The desktop's key names for the page's KeyboardEvent.key values; empty for keys the
 // game has no name for.
@@ -34,12 +29,6 @@ std::string KeyName(const EmscriptenKeyboardEvent& event) {
         if (key == same) return key;
     if (key.size() >= 2 && key.size() <= 3 && key[0] == 'F' && key[1] >= '1' && key[1] <= '9') return key;
     return "";
-}
-
-std::optional<KeySteering::Side> SteeringSide(const std::string& name) {
-    if (name == "Left" || name == "A") return KeySteering::Side::Left;
-    if (name == "Right" || name == "D") return KeySteering::Side::Right;
-    return std::nullopt;
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* mouse, void* user) {
@@ -136,69 +125,18 @@ void WebInput::Pump(const Letterbox& box, float dragThreshold) {
 }
 
 void WebInput::Apply(const Event& event, const Letterbox& box, float dragThreshold) {
+    Vector2 at{event.x, event.y};
     switch (event.kind) {
-        case Kind::Down: PointerDown(event, box, dragThreshold); break;
-        case Kind::Move: PointerMove(event, box); break;
-        case Kind::Up: PointerUp(event, box); break;
-        case Kind::KeyDown: Key(event.key, true); break;
-        case Kind::KeyUp: Key(event.key, false); break;
-        case Kind::Blur: ReleaseAll(dragThreshold); break;
-    }
-}
-
-bool WebInput::Holds(Holder holder, int64_t finger) const {
-    return _holder == holder && (holder != Holder::Finger || _finger == finger);
-}
-
-void WebInput::PointerDown(const Event& event, const Letterbox& box, float dragThreshold) {
-    Vector2 at = box.WindowToGame({event.x, event.y});
-    if (_holder != Holder::None || !box.InGame(at)) return;
-    _steering.Lift(dragThreshold);  // the hand takes the pointer from the keys
-    _holder = event.holder;
-    _finger = event.finger;
-    _last = at;
-    Input::FeedPointerDown(at);
-}
-
-void WebInput::PointerMove(const Event& event, const Letterbox& box) {
-    Vector2 at = box.WindowToGame({event.x, event.y});
-    if (Holds(event.holder, event.finger)) {
-        _last = box.ClampToGame(at);
-        Input::FeedPointerMove(_last);
-    } else if (_holder == Holder::None && event.holder == Holder::Mouse && !_steering.Dragging() &&
-               box.InGame(at)) {
-        Input::FeedPointerMove(at);  // hovering
-    }
-}
-
-void WebInput::PointerUp(const Event& event, const Letterbox& box) {
-    if (!Holds(event.holder, event.finger)) return;
-    _last = box.ClampToGame(box.WindowToGame({event.x, event.y}));
-    Input::FeedPointerUp(_last);
-    _holder = Holder::None;
-}
-
-void WebInput::Key(const std::string& name, bool down) {
-    if (auto side = SteeringSide(name)) _steering.SetHeld(*side, down);
-    if (down && !_keysHeld.count(name)) {
-        _keysHeld.insert(name);
-        Input::FeedKeyDown(name);
-    } else if (!down && _keysHeld.erase(name)) {
-        Input::FeedKeyUp(name);
+        case Kind::Down: _window.PointerDown(event.holder, event.finger, at, box, dragThreshold); break;
+        case Kind::Move: _window.PointerMove(event.holder, event.finger, at, box); break;
+        case Kind::Up: _window.PointerUp(event.holder, event.finger, at, box); break;
+        case Kind::KeyDown: _window.Key(event.key, true); break;
+        case Kind::KeyUp: _window.Key(event.key, false); break;
+        case Kind::Blur: _window.ReleaseAll(dragThreshold); break;
     }
 }
 
 void WebInput::Forget() {
     _queued.clear();
-    _holder = Holder::None;
-    _keysHeld.clear();
-    _steering.Forget();
-}
-
-void WebInput::ReleaseAll(float dragThreshold) {
-    if (_holder != Holder::None) Input::FeedPointerUp(_last);
-    _holder = Holder::None;
-    _steering.Reset(dragThreshold);
-    for (const std::string& name : _keysHeld) Input::FeedKeyUp(name);
-    _keysHeld.clear();
+    _window.Forget();
 }
