@@ -1,8 +1,22 @@
 #include "platform/app/html5/WebInput.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 namespace {
+
+// Where the canvas's top-left corner is in the page's viewport (events come in viewport
+// pixels; the canvas fills the page, but a page may place it otherwise).
+// clang-format off
+EM_JS(double, CanvasLeft, (const char* selector), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    return canvas ? canvas.getBoundingClientRect().left : 0;
+});
+EM_JS(double, CanvasTop, (const char* selector), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    return canvas ? canvas.getBoundingClientRect().top : 0;
+});
+// clang-format on
 
 using Event = WebInput::Event;
 using Kind = WebInput::Kind;
@@ -38,8 +52,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* mouse, void* user) {
                  : type == EMSCRIPTEN_EVENT_MOUSEUP ? Kind::Up
                                                     : Kind::Move;
     event.holder = Holder::Mouse;
-    event.x = float(mouse->canvasX);
-    event.y = float(mouse->canvasY);
+    event.x = float(mouse->clientX);
+    event.y = float(mouse->clientY);
     static_cast<WebInput*>(user)->Queue(event);
     return EM_TRUE;
 }
@@ -55,8 +69,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* touch, void* user) {
         event.kind = kind;
         event.holder = Holder::Finger;
         event.finger = point.identifier;
-        event.x = float(point.canvasX);
-        event.y = float(point.canvasY);
+        event.x = float(point.clientX);
+        event.y = float(point.clientY);
         static_cast<WebInput*>(user)->Queue(event);
     }
     return EM_TRUE;  // the browser neither scrolls nor makes mouse events of it
@@ -121,11 +135,12 @@ void WebInput::Listen(const std::string& canvasSelector) {
 void WebInput::Pump(const Letterbox& box, float dragThreshold) {
     std::vector<Event> events;
     events.swap(_queued);
-    for (const Event& event : events) Apply(event, box, dragThreshold);
+    Vector2 corner{float(CanvasLeft(_canvas.c_str())), float(CanvasTop(_canvas.c_str()))};
+    for (const Event& event : events) Apply(event, box, dragThreshold, corner);
 }
 
-void WebInput::Apply(const Event& event, const Letterbox& box, float dragThreshold) {
-    Vector2 at{event.x, event.y};
+void WebInput::Apply(const Event& event, const Letterbox& box, float dragThreshold, Vector2 canvasCorner) {
+    Vector2 at{event.x - canvasCorner.x, event.y - canvasCorner.y};
     switch (event.kind) {
         case Kind::Down: _window.PointerDown(event.holder, event.finger, at, box, dragThreshold); break;
         case Kind::Move: _window.PointerMove(event.holder, event.finger, at, box); break;

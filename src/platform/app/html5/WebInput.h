@@ -34,13 +34,13 @@ public:
         Kind kind = Kind::Move;
         WindowInput::Holder holder = WindowInput::Holder::Mouse;
         int64_t finger = 0;
-        float x = 0, y = 0;  // page pixels from the canvas's top-left (Module.canvas)
+        float x = 0, y = 0;  // viewport pixels (the event's client point)
         std::string key;
     };
     void Queue(Event event) { _queued.push_back(std::move(event)); }
 
 private:
-    void Apply(const Event& event, const Letterbox& box, float dragThreshold);
+    void Apply(const Event& event, const Letterbox& box, float dragThreshold, Vector2 canvasCorner);
 
     WindowInput _window;
     std::string _canvas;
