@@ -79,12 +79,15 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* touch, void* user) {
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* key, void* user) {
     std::string name = KeyName(*key);
     if (name.empty()) return EM_FALSE;
-    if (key->repeat) return EM_TRUE;
+    // Function keys reach the game but stay the browser's too (reload, full screen, tools).
+    EM_BOOL taken =
+        name.size() > 1 && name[0] == 'F' && name[1] >= '1' && name[1] <= '9' ? EM_FALSE : EM_TRUE;
+    if (key->repeat) return taken;
     Event event;
     event.kind = type == EMSCRIPTEN_EVENT_KEYDOWN ? Kind::KeyDown : Kind::KeyUp;
     event.key = std::move(name);
     static_cast<WebInput*>(user)->Queue(std::move(event));
-    return EM_TRUE;
+    return taken;
 }
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user) {
