@@ -54,6 +54,7 @@ void Car::Arrive() {
     for (const Ref<GameObject>& shown : TurnObj)
         if (GameObject* object = shown.Get()) object->SetActive(true);
     IsArrive = true;
+    Log::Debug(Log::Str("car ", Name(), " sets its group down, ", Hp, " hit points left"));
     Unload();
 }
 
@@ -83,6 +84,8 @@ void Car::OnTriggerEnter(Collider& other) {
 // A group already set down is let go first: it walks on while the car shrinks away.
 void Car::Wreck() {
     _wrecked = true;
+    Log::Debug(
+        Log::Str("car ", Name(), IsArrive ? " wrecked after setting its group down" : " wrecked on its way"));
     Transform& self = GetTransform();
     if (IsArrive)
         if (Transform* group = EnemyObj.Get(); group && group->Parent() == &self)
