@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 
@@ -21,19 +22,47 @@ bool FarScenery::OnLayer(int layer) {
     return std::find(Layers.begin(), Layers.end(), layer) != Layers.end();
 }
 
-bool FarScenery::Crosses(const Renderer& renderer, Vector3 from, Vector3 to, float margin) {
-    BoundingBox bounds = renderer.Bounds();
+bool FarScenery::Crosses(const Piece& piece, Vector3 from, Vector3 to, float margin) {
+    BoundingBox bounds =
+        piece.subMesh == WholeRenderer
+            ? piece.renderer->Bounds()
+            : piece.renderer->DrawnMesh()->SourceBounds(piece.subMesh).Transformed(
+                  piece.renderer->GetTransform().LocalToWorldMatrix());
     bounds.extents += Vector3{margin, margin, margin};
     return bounds.IntersectsSegment(from, to);
 }
 
-void FarScenery::RenderersOn(Vector3 from, Vector3 to, float margin, std::vector<Renderer*>& found) {
+namespace {
+
+// The combined renderer's drawn sub-meshes on the line.
+void CombinedPiecesOn(Renderer& renderer, Vector3 from, Vector3 to, float margin,
+                      std::vector<FarScenery::Piece>& found) {
+    const Mesh& mesh = *renderer.DrawnMesh();
+    const std::vector<MaterialRef>& materials = renderer.SharedMaterials();
+    int slots = std::min(mesh.SubMeshCount(), int(materials.size()));
+    for (int s = 0; s < slots; ++s) {
+        if (!materials[size_t(s)] || mesh.Triangles(s).empty() || !renderer.SubMeshShown(s)) continue;
+        FarScenery::Piece piece{&renderer, s};
+        if (FarScenery::Crosses(piece, from, to, margin)) found.push_back(piece);
+    }
+}
+
+}  // namespace
+
+void FarScenery::PiecesOn(Vector3 from, Vector3 to, float margin, std::vector<Piece>& found) {
     found.clear();
     RenderSystem* render = RenderSystem::Find();
     if (!render) return;
-    for (Renderer* renderer : render->Renderers())
-        if (OnLayer(renderer->GetGameObject().Layer()) && Crosses(*renderer, from, to, margin))
-            found.push_back(renderer);
+    for (Renderer* renderer : render->Renderers()) {
+        if (!OnLayer(renderer->GetGameObject().Layer())) continue;
+        const std::shared_ptr<const Mesh>& mesh = renderer->DrawnMesh();
+        if (!mesh || !mesh->HasSources()) {
+            Piece whole{renderer, WholeRenderer};
+            if (Crosses(whole, from, to, margin)) found.push_back(whole);
+        } else if (Crosses(Piece{renderer, WholeRenderer}, from, to, margin)) {
+            CombinedPiecesOn(*renderer, from, to, margin, found);
+        }
+    }
 }
 
 Collider* FarScenery::ColliderOn(Vector3 from, Vector3 to) {
@@ -47,9 +76,9 @@ Collider* FarScenery::ColliderOn(Vector3 from, Vector3 to) {
 }
 
 std::string FarScenery::OnLine(Vector3 from, Vector3 to) {
-    std::vector<Renderer*> drawn;
-    RenderersOn(from, to, 0, drawn);
-    if (!drawn.empty()) return drawn.front()->GetGameObject().Name();
+    std::vector<Piece> drawn;
+    PiecesOn(from, to, 0, drawn);
+    if (!drawn.empty()) return drawn.front().renderer->GetGameObject().Name();
     if (Collider* collider = ColliderOn(from, to)) return collider->GetGameObject().Name();
     return {};
 }
