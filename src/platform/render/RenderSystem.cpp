@@ -275,11 +275,19 @@ bool RenderSystem::AddSourceKeys(const Renderer& renderer, const Frustum& frustu
     _matrices.push_back(matrix);
     bool any = false;
     size_t slots = std::min(materials.size(), size_t(mesh->SubMeshCount()));
+    // The sub-meshes of one source come in a row with one box: it is judged once.
+    const BoundingBox* judged = nullptr;
+    bool seen = false;
+    float depth = 0;
     for (size_t s = 0; s < slots; ++s) {
-        BoundingBox piece = mesh->SourceBounds(int(s)).Transformed(matrix);
-        if (!frustum.Sees(piece) || Vec3::Distance(piece.center, view.position) > reach) continue;
-        any |= AddKey(mesh, materials, s, matrixIndex, Vec3::Dot(piece.center - view.position, view.forward),
-                      &renderer);
+        const BoundingBox& source = mesh->SourceBounds(int(s));
+        if (!judged || source.center != judged->center || source.extents != judged->extents) {
+            BoundingBox piece = source.Transformed(matrix);
+            seen = frustum.Sees(piece) && Vec3::Distance(piece.center, view.position) <= reach;
+            depth = Vec3::Dot(piece.center - view.position, view.forward);
+            judged = &source;
+        }
+        if (seen) any |= AddKey(mesh, materials, s, matrixIndex, depth, &renderer);
     }
     if (!any) _matrices.pop_back();
     return any;
