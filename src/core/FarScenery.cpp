@@ -8,6 +8,10 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 
+bool FarScenery::OnLayer(int layer) {
+    return std::find(Layers.begin(), Layers.end(), layer) != Layers.end();
+}
+
 namespace {
 
 int LayerMask() {
@@ -16,38 +20,39 @@ int LayerMask() {
     return mask;
 }
 
-}  // namespace
-
-bool FarScenery::OnLayer(int layer) {
-    return std::find(Layers.begin(), Layers.end(), layer) != Layers.end();
-}
-
-bool FarScenery::Crosses(const Piece& piece, Vector3 from, Vector3 to, float margin) {
-    BoundingBox bounds =
-        piece.subMesh == WholeRenderer
-            ? piece.renderer->Bounds()
-            : piece.renderer->DrawnMesh()->SourceBounds(piece.subMesh).Transformed(
-                  piece.renderer->GetTransform().LocalToWorldMatrix());
+bool Meets(BoundingBox bounds, Vector3 from, Vector3 to, float margin) {
     bounds.extents += Vector3{margin, margin, margin};
     return bounds.IntersectsSegment(from, to);
 }
 
-namespace {
-
-// The combined renderer's drawn sub-meshes on the line.
+// The combined renderer's drawn sub-meshes on the line (one test a source: its sub-meshes
+// come in a row with one box).
 void CombinedPiecesOn(Renderer& renderer, Vector3 from, Vector3 to, float margin,
                       std::vector<FarScenery::Piece>& found) {
     const Mesh& mesh = *renderer.DrawnMesh();
     const std::vector<MaterialRef>& materials = renderer.SharedMaterials();
+    Matrix4 matrix = renderer.GetTransform().LocalToWorldMatrix();
+    const BoundingBox* judged = nullptr;
+    bool meets = false;
     int slots = std::min(mesh.SubMeshCount(), int(materials.size()));
     for (int s = 0; s < slots; ++s) {
         if (!materials[size_t(s)] || mesh.Triangles(s).empty() || !renderer.SubMeshShown(s)) continue;
-        FarScenery::Piece piece{&renderer, s};
-        if (FarScenery::Crosses(piece, from, to, margin)) found.push_back(piece);
+        const BoundingBox& source = mesh.SourceBounds(s);
+        if (!judged || source.center != judged->center || source.extents != judged->extents) {
+            meets = Meets(source.Transformed(matrix), from, to, margin);
+            judged = &source;
+        }
+        if (meets) found.push_back({&renderer, s});
     }
 }
 
 }  // namespace
+
+bool FarScenery::Crosses(const Piece& piece, Vector3 from, Vector3 to, float margin) {
+    if (piece.subMesh == WholeRenderer) return Meets(piece.renderer->Bounds(), from, to, margin);
+    const BoundingBox& source = piece.renderer->DrawnMesh()->SourceBounds(piece.subMesh);
+    return Meets(source.Transformed(piece.renderer->GetTransform().LocalToWorldMatrix()), from, to, margin);
+}
 
 void FarScenery::PiecesOn(Vector3 from, Vector3 to, float margin, std::vector<Piece>& found) {
     found.clear();
