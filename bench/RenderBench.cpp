@@ -81,8 +81,8 @@ struct StreetScene {
                 GameObject& building = scene.CreateObject("Building", &street.GetTransform());
                 building.SetLayer(10);
                 float side = place < 2 ? -1.0f : 1.0f;
-                building.GetTransform().SetLocalPosition(
-                    {side * (place % 2 ? 15.0f : 12.0f), -1.5f, float(floor) * 10 + (place % 2 ? 2.5f : -2.5f)});
+                building.GetTransform().SetLocalPosition({side * (place % 2 ? 15.0f : 12.0f), -1.5f,
+                                                          float(floor) * 10 + (place % 2 ? 2.5f : -2.5f)});
                 building.GetTransform().SetLocalScale(place % 2 ? Vector3{3, 3, 3} : Vector3{4, 6, 4});
                 building.AddComponent<MeshFilter>().SetMesh(Meshes::Get(looks[place % 2]));
                 building.AddComponent<MeshRenderer>().SetMaterials({colours[size_t(place)], colours[3]});

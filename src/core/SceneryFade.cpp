@@ -35,5 +35,6 @@ void SceneryFade::ShowAll() {
 }
 
 size_t SceneryFade::Hidden() const {
-    return size_t(std::count_if(_hidden.begin(), _hidden.end(), [](const Hiding& h) { return bool(h.renderer); }));
+    return size_t(
+        std::count_if(_hidden.begin(), _hidden.end(), [](const Hiding& h) { return bool(h.renderer); }));
 }

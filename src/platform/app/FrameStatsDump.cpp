@@ -9,8 +9,9 @@ void FrameStatsDump::Start(Engine& engine) {
         const RenderSystem* render = engine.FindSystem<RenderSystem>();
         if (!render) return nlohmann::json();
         const RenderStats& stats = render->LastFrameStats();
-        return nlohmann::json{{"drawCalls", stats.drawCalls},           {"batches", stats.batches},
-                              {"instances", stats.instances},           {"triangles", stats.triangles},
-                              {"renderersDrawn", stats.renderersDrawn}, {"renderersCulled", stats.renderersCulled}};
+        return nlohmann::json{
+            {"drawCalls", stats.drawCalls},           {"batches", stats.batches},
+            {"instances", stats.instances},           {"triangles", stats.triangles},
+            {"renderersDrawn", stats.renderersDrawn}, {"renderersCulled", stats.renderersCulled}};
     });
 }

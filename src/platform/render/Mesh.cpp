@@ -96,7 +96,8 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
         previousBase = Append(*piece.mesh, piece, useMatrices, previous, previousBase);
         previous = &piece;
         if (!mergeSubMeshes)
-            _sourceBounds.push_back(BoundsOf(previousBase, previousBase + uint32_t(piece.mesh->VertexCount())));
+            _sourceBounds.push_back(
+                BoundsOf(previousBase, previousBase + uint32_t(piece.mesh->VertexCount())));
     }
     RecalculateBounds();
 }

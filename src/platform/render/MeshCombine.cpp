@@ -12,7 +12,8 @@ std::vector<MeshCombine::Piece> MeshCombine::PiecesUnder(GameObject& root) {
         Matrix4 placement = toRoot * renderer->GetTransform().LocalToWorldMatrix();
         const std::vector<MaterialRef>& materials = renderer->SharedMaterials();
         for (int s = 0; s < mesh->SubMeshCount() && size_t(s) < materials.size(); ++s)
-            if (materials[size_t(s)]) pieces.push_back({{mesh, s, placement}, materials[size_t(s)], renderer});
+            if (materials[size_t(s)])
+                pieces.push_back({{mesh, s, placement}, materials[size_t(s)], renderer});
     }
     return pieces;
 }

@@ -245,7 +245,8 @@ bool RenderSystem::GatherParts(const Camera& camera, const Frustum& frustum, con
         return false;
     float depth = Vec3::Dot(bounds.center - out.camera.position, out.camera.forward);
     for (const PartsRenderer::Part& part : parts.Parts())
-        if (part.shown && part.mesh) AddKeys(part.mesh, part.materials, matrix * part.placement, depth, nullptr);
+        if (part.shown && part.mesh)
+            AddKeys(part.mesh, part.materials, matrix * part.placement, depth, nullptr);
     return true;
 }
 

@@ -94,8 +94,8 @@ private:
     // The drawable sub-meshes at `matrix` (those `shownBy` has not hidden, when given).
     void AddKeys(const std::shared_ptr<const Mesh>& mesh, const std::vector<MaterialRef>& materials,
                  const Matrix4& matrix, float depth, const Renderer* shownBy);
-    bool AddKey(const std::shared_ptr<const Mesh>& mesh, const std::vector<MaterialRef>& materials, size_t subMesh,
-                uint32_t matrix, float depth, const Renderer* shownBy);
+    bool AddKey(const std::shared_ptr<const Mesh>& mesh, const std::vector<MaterialRef>& materials,
+                size_t subMesh, uint32_t matrix, float depth, const Renderer* shownBy);
     // A combined mesh's sub-meshes, each culled by the bounds of the piece it came from as
     // that piece alone was; false when none is drawn.
     bool AddSourceKeys(const Renderer& renderer, const Frustum& frustum, const Matrix4& matrix, float reach,

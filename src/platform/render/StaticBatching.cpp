@@ -29,7 +29,8 @@ int StaticBatching::Combine(GameObject& root) {
     std::vector<MeshCombine::Piece> pieces = MeshCombine::PiecesUnder(root);
     std::vector<Group> groups;
     for (const MeshCombine::Piece& piece : pieces)
-        GroupFor(groups, piece.material, piece.renderer->GetGameObject().Layer()).pieces.push_back(piece.instance);
+        GroupFor(groups, piece.material, piece.renderer->GetGameObject().Layer())
+            .pieces.push_back(piece.instance);
     MeshCombine::Retire(pieces);
     for (Group& group : groups) {
         auto mesh = std::make_shared<Mesh>("Combined Mesh (root: " + root.Name() + ")");

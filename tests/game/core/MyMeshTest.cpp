@@ -62,7 +62,8 @@ TEST_F(SceneryGroup, ChildrenBecomeSubMeshesOfTheGroupInHierarchyOrder) {
     EXPECT_EQ(Combined().VertexCount(), 4 * Meshes::Get("box")->VertexCount()) << "the holder adds no vertex";
     EXPECT_EQ(own.SharedMaterials(), materials);
     EXPECT_TRUE(own.Enabled());
-    for (MeshRenderer* source : {&a, &b, &c}) EXPECT_FALSE(source->Enabled()) << source->GetGameObject().Name();
+    for (MeshRenderer* source : {&a, &b, &c})
+        EXPECT_FALSE(source->Enabled()) << source->GetGameObject().Name();
     struct Case {
         const char* piece;
         Vector3 centre;  // in the group's space

@@ -28,7 +28,8 @@ TEST(FrameStatsDump, TellsWhatTheLastFrameDrew) {
         Vector3 second;
         int drawn, culled, instances;
     };
-    for (const Case& c : {Case{"both in view", {1, 0, 0}, 2, 0, 2}, Case{"one behind", {0, 0, -20}, 1, 1, 1}}) {
+    for (const Case& c :
+         {Case{"both in view", {1, 0, 0}, 2, 0, 2}, Case{"one behind", {0, 0, -20}, 1, 1, 1}}) {
         boxes[1]->SetPosition(c.second);
         engine.Frame(0.02f);
         nlohmann::json render = StateDump::Build(engine)["render"];

@@ -201,7 +201,8 @@ TEST(Mesh, CombineKeepsWhereEachSubMeshCameFrom) {
     Mesh street("Combined");
     street.CombineMeshes({{block, 0, left}, {block, 1, left}, {block, 0, right}, {block, 1, right}}, false);
     ASSERT_EQ(street.SubMeshCount(), 4);
-    EXPECT_EQ(street.VertexCount(), 2 * block->VertexCount()) << "a placement's sub-meshes share its vertices";
+    EXPECT_EQ(street.VertexCount(), 2 * block->VertexCount())
+        << "a placement's sub-meshes share its vertices";
     EXPECT_EQ(street.TriangleCount(), 2 * block->TriangleCount());
     EXPECT_EQ(street.Check(), "");
     ASSERT_TRUE(street.HasSources());
