@@ -8,17 +8,32 @@
 
 namespace {
 
+// The main camera, pitched down 30 degrees from `position`.
+Camera& BehindTheCrowd(Scene& scene, Vector3 position) {
+    GameObject& eye = scene.CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.GetTransform().SetPosition(position);
+    eye.GetTransform().SetEulerAngles({30, 0, 0});
+    return eye.AddComponent<Camera>();
+}
+
+// What the main camera sees, gathered over and over into one list; the last list.
+void GatherEach(benchmark::State& state, DrawList& list) {
+    RenderSystem& system = RenderSystem::Current();
+    Camera& camera = *Camera::Main();
+    for (auto _ : state) {
+        system.Gather(camera, list);
+        benchmark::DoNotOptimize(list.batches.data());
+    }
+}
+
 // A level's worth of drawing: a crowd of `count` stickmen of six parts each (two
 // materials), scenery boxes and a camera behind them, all in view.
 struct CrowdScene {
     Engine engine;
     explicit CrowdScene(int count) {
         Scene& scene = engine.GetScene();
-        GameObject& eye = scene.CreateObject("Camera");
-        eye.SetTag("MainCamera");
-        eye.GetTransform().SetPosition({0, 12, -20});
-        eye.GetTransform().SetEulerAngles({30, 0, 0});
-        eye.AddComponent<Camera>();
+        BehindTheCrowd(scene, {0, 12, -20});
         auto body = std::make_shared<Material>();
         auto skin = std::make_shared<Material>(ShaderKind::Unlit);
         const char* parts[] = {"rig/torso", "rig/head", "rig/limb", "rig/limb", "rig/limb", "rig/limb"};
@@ -37,13 +52,8 @@ struct CrowdScene {
 
 void BM_GatherCrowd(benchmark::State& state) {
     CrowdScene scene(int(state.range(0)));
-    RenderSystem& system = RenderSystem::Current();
-    Camera& camera = *Camera::Main();
     DrawList list;
-    for (auto _ : state) {
-        system.Gather(camera, list);
-        benchmark::DoNotOptimize(list.batches.data());
-    }
+    GatherEach(state, list);
     state.counters["renderers"] = double(list.InstanceCount());
     state.counters["drawCalls"] = double(list.DrawCalls());
 }
@@ -64,11 +74,7 @@ struct StreetScene {
     Engine engine;
     explicit StreetScene(bool combined) {
         Scene& scene = engine.GetScene();
-        GameObject& eye = scene.CreateObject("Camera");
-        eye.SetTag("MainCamera");
-        eye.GetTransform().SetPosition({0, 11, -12});
-        eye.GetTransform().SetEulerAngles({30, 0, 0});
-        Camera& camera = eye.AddComponent<Camera>();
+        Camera& camera = BehindTheCrowd(scene, {0, 11, -12});
         camera.layerCullDistances.assign(11, 0);
         camera.layerCullDistances[10] = 50;
         std::vector<MaterialRef> colours;
@@ -89,25 +95,17 @@ struct StreetScene {
             }
         if (!combined) return;
         std::vector<MeshCombine::Piece> pieces = MeshCombine::PiecesUnder(street);
-        auto mesh = std::make_shared<Mesh>("Combined");
-        mesh->CombineMeshes(MeshCombine::Instances(pieces), false);
-        std::vector<MaterialRef> slots;
-        for (const MeshCombine::Piece& piece : pieces) slots.push_back(piece.material);
+        MeshCombine::Kept kept = MeshCombine::KeepApart(pieces, "Combined");
         MeshCombine::Retire(pieces);
-        street.AddComponent<MeshFilter>().SetMesh(mesh);
-        street.AddComponent<MeshRenderer>().SetMaterials(std::move(slots));
+        street.AddComponent<MeshFilter>().SetMesh(kept.mesh);
+        street.AddComponent<MeshRenderer>().SetMaterials(std::move(kept.materials));
     }
 };
 
 void BM_GatherStreet(benchmark::State& state) {
     StreetScene scene(state.range(0) != 0);
-    RenderSystem& system = RenderSystem::Current();
-    Camera& camera = *Camera::Main();
     DrawList list;
-    for (auto _ : state) {
-        system.Gather(camera, list);
-        benchmark::DoNotOptimize(list.batches.data());
-    }
+    GatherEach(state, list);
     size_t triangles = 0;
     for (const DrawBatch& batch : list.batches) triangles += list.TrianglesOf(batch);
     state.counters["renderers_gathered"] = double(list.renderersSeen);

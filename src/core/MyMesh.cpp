@@ -32,16 +32,12 @@ void CollideWith(MeshCollider& collider, const Mesh& mesh) {
 void MyMesh::Start() {
     GameObject& self = GetGameObject();
     std::vector<MeshCombine::Piece> pieces = MeshCombine::PiecesUnder(self);
-    auto combined = std::make_shared<Mesh>("Combined");
-    combined->CombineMeshes(MeshCombine::Instances(pieces), false);
-    std::vector<MaterialRef> slots;
-    slots.reserve(pieces.size());
-    for (const MeshCombine::Piece& piece : pieces) slots.push_back(piece.material);
+    MeshCombine::Kept combined = MeshCombine::KeepApart(pieces, "Combined");
     MeshCombine::Retire(pieces);
     // A group made without a renderer of its own still draws: the group needs one to show anything.
-    OwnOrNew<MeshFilter>(self).SetMesh(combined);
+    OwnOrNew<MeshFilter>(self).SetMesh(combined.mesh);
     MeshRenderer& renderer = OwnOrNew<MeshRenderer>(self);
-    renderer.SetMaterials(std::move(slots));
+    renderer.SetMaterials(std::move(combined.materials));
     renderer.SetEnabled(true);
-    if (MeshCollider* collider = self.GetComponent<MeshCollider>()) CollideWith(*collider, *combined);
+    if (MeshCollider* collider = self.GetComponent<MeshCollider>()) CollideWith(*collider, *combined.mesh);
 }

@@ -25,6 +25,14 @@ std::vector<CombineInstance> MeshCombine::Instances(const std::vector<Piece>& pi
     return instances;
 }
 
+MeshCombine::Kept MeshCombine::KeepApart(const std::vector<Piece>& pieces, std::string name) {
+    Kept kept{std::make_shared<Mesh>(std::move(name)), {}};
+    kept.mesh->CombineMeshes(Instances(pieces), false);
+    kept.materials.reserve(pieces.size());
+    for (const Piece& piece : pieces) kept.materials.push_back(piece.material);
+    return kept;
+}
+
 void MeshCombine::Retire(const std::vector<Piece>& pieces) {
     for (const Piece& piece : pieces) {
         piece.renderer->MarkStaticBatched();
