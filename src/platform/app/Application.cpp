@@ -10,6 +10,7 @@
 #include "platform/app/DataFolder.h"
 #include "platform/app/Device.h"
 #include "platform/app/DrawnTexts.h"
+#include "platform/app/FrameStatsDump.h"
 #include "platform/app/Frontend.h"
 #include "platform/app/StateDump.h"
 #include "platform/app/detail/FrameCount.h"
@@ -130,7 +131,10 @@ int Application::Run(const AutomationScript* script) {
     int exitCode = ExitDone;
     std::string error;
     // Only a run that can be looked at afterwards pays for remembering what it showed.
-    if (!_settings.dumpPath.empty() || (script && script->Dumps())) DrawnTexts::Start(*_engine);
+    if (!_settings.dumpPath.empty() || (script && script->Dumps())) {
+        DrawnTexts::Start(*_engine);
+        FrameStatsDump::Start(*_engine);
+    }
     if (script) {
         if (script->Run(*this, error) == ScriptEnd::Failed) {
             Log::Error(error);

@@ -192,6 +192,37 @@ TEST(Mesh, CombineKeepsOneSubMeshPerPieceInPlace) {
     EXPECT_EQ(merged.TriangleCount(), 24);
 }
 
+// A building of two sub-meshes (walls and trim) placed twice: each placement's sub-meshes
+// share its vertices, and every sub-mesh reads the box of the whole building it came from.
+TEST(Mesh, CombineKeepsWhereEachSubMeshCameFrom) {
+    Engine engine;
+    std::shared_ptr<const Mesh> block = Meshes::Get("building/block");
+    ASSERT_EQ(block->SubMeshCount(), 2);
+    Matrix4 left = Mat4::TRS({-12, 0, 0}, Quat::Identity(), {4, 6, 4});
+    Matrix4 right = Mat4::TRS({12, 0, 0}, Quat::Identity(), {4, 6, 4});
+    Mesh street("Combined");
+    street.CombineMeshes({{block, 0, left}, {block, 1, left}, {block, 0, right}, {block, 1, right}}, false);
+    ASSERT_EQ(street.SubMeshCount(), 4);
+    EXPECT_EQ(street.VertexCount(), 2 * block->VertexCount())
+        << "a placement's sub-meshes share its vertices";
+    EXPECT_EQ(street.TriangleCount(), 2 * block->TriangleCount());
+    EXPECT_EQ(street.Check(), "");
+    ASSERT_TRUE(street.HasSources());
+    BoundingBox leftBox = block->Bounds().Transformed(left), rightBox = block->Bounds().Transformed(right);
+    struct Case {
+        int subMesh;
+        BoundingBox expected;
+    };
+    for (const Case& c : {Case{0, leftBox}, Case{1, leftBox}, Case{2, rightBox}, Case{3, rightBox}}) {
+        ExpectNear(street.SourceBounds(c.subMesh).Min(), c.expected.Min(), 1e-4f, "min");
+        ExpectNear(street.SourceBounds(c.subMesh).Max(), c.expected.Max(), 1e-4f, "max");
+    }
+    EXPECT_FALSE(block->HasSources());
+    ExpectNear(block->SourceBounds(1).Max(), block->Bounds().Max(), 1e-6f, "a plain mesh reads its own box");
+    street.SetVertices(std::vector<Vector3>(street.Vertices()));
+    EXPECT_FALSE(street.HasSources()) << "new vertices are no longer the combine's";
+}
+
 TEST(Mesh, BadTrianglesAreRefused) {
     Mesh mesh("Strip");
     mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
