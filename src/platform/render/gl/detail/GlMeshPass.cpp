@@ -175,8 +175,7 @@ size_t GlMeshPass::Issue(const DrawList& list, const DrawBatch& batch, const GlM
         _counts.push_back(int(range.indexCount));
         _offsets.push_back(offset(range));
     }
-    glMultiDrawElements(GL_TRIANGLES, _counts.data(), GL_UNSIGNED_INT, _offsets.data(),
-                        GLsizei(_counts.size()));
+    DrawIndexRanges(_counts.data(), _offsets.data(), GLsizei(_counts.size()));
     size_t indices = 0;
     for (int count : _counts) indices += size_t(count);
     return indices / 3;
