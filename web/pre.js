@@ -35,6 +35,7 @@
     exitCode: null,       // set when the run ends
     error: null,          // why the page could not start the game
     started: false,       // main has run (the browser owns the frames from then on)
+    startedAt: null,      // when, in ms of performance.now() from the page's start
     readText: function (path) { return FS.readFile(path, { encoding: "utf8" }); },
     readBase64: function (path) {
       var bytes = FS.readFile(path), text = "";
@@ -58,6 +59,7 @@
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
     page.started = true;
+    page.startedAt = performance.now();
     // A run that ended in main (a bad option, --help, a start-up that failed) set no loop
     // going: main's return is its exit code.
     if (!Browser.mainLoop.func && page.exitCode === null) page.exitCode = EXITSTATUS;
