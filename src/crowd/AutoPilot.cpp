@@ -184,6 +184,7 @@ void AutoPilot::NoteRunStart() {
     }
     _running = true;
     _startVideoTried = false;
+    if (_log.HasOpenRecord()) Log::Info("AutoPilot: played " + _log.Runs().back().Line());
     _log.Started(game.LoadedLevelNumber(), double(Time::GetTime()), crowd);
     if (_pendingReward == FiveMore) _log.Rewarded(FiveMore);
     _pendingReward.clear();
@@ -265,8 +266,6 @@ void AutoPilot::WaitAndStart(int ticks) {
         _waited = startDelay - tapInterval;  // the next purchase, or the start, a tap later
         return;
     }
-    if (_log.HasOpenRecord() && !_log.Runs().back().outcome.empty())
-        Log::Info("AutoPilot: played " + _log.Runs().back().Line());
     _waited = 0;
     _lane = 0;
     if (_plan.spend == AutoplayPlan::Spend::Videos && !_startVideoTried) {
