@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/PlayeData.h"
+#include "crowd/BulletController.h"
 #include "game/track/TrackWorld.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collider.h"
@@ -54,5 +55,7 @@ TEST_F(AttackPowerShots, AHigherLevelBreaksABarrierInFewerHits) {
         for (const Ref<GameObject>& stickman : game->TeammateList)
             if (stickman) DestroyImmediate(*stickman);
         game->TeammateList.clear();
+        Frames(int(60 * BulletController::LifeSeconds) +
+               1);  // their bullets in flight are gone before the next
     }
 }
