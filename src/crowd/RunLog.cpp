@@ -6,6 +6,10 @@
 #include "core/PlayeData.h"
 #include "ui/MainPanel.h"
 
+namespace {
+constexpr long long MaxNotedPerLook = 20;
+}  // namespace
+
 RunLog::Upgrades RunLog::Upgrades::Stored() {
     return {PlayeData::GetAddRoleLvl(), PlayeData::GetAddGoldLvl(), PlayeData::GetAddEliteLvl(),
             PlayeData::GetAttackNum(), PlayeData::GetAttackSpeedNum()};
@@ -86,8 +90,11 @@ void RunLog::Watch() {
     if (gold < _gold) run.spent += _gold - gold;
     _gold = gold;
     Upgrades now = Upgrades::Stored();
+    // In 64 bits: a level at the top of an int (a damaged store) must not wrap. A jump of
+    // more than a screen's worth of taps is no purchase of the bot's and counts once.
     auto note = [&run](const char* name, int before, int after, int step) {
-        for (int level = before; level + step <= after; level += step) run.bought.emplace_back(name);
+        long long levels = (static_cast<long long>(after) - before) / step;
+        for (long long i = 0; i < std::min(levels, MaxNotedPerLook); ++i) run.bought.emplace_back(name);
     };
     note("role", _seen.role, now.role, 1);
     note("gold", _seen.gold, now.gold, MainPanel::GoldLevelStep);
