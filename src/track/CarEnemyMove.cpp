@@ -1,23 +1,17 @@
 #include "track/CarEnemyMove.h"
 
 #include <array>
-#include <string_view>
 
+#include "enemies/detail/GroupWalk.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/Collider.h"
-#include "platform/time/Time.h"
 
 REGISTER_COMPONENT(CarEnemyMove);
 
 namespace {
 
 // World headings by marker name: the direction each name says on the map.
-struct Heading {
-    std::string_view marker;
-    float yaw;
-};
-constexpr std::array<Heading, 4> Headings{{
+constexpr std::array<GroupWalk::Heading, 4> Headings{{
     {"CarEnemy左", -90},
     {"CarEnemy上", 0},
     {"CarEnemy右", 90},
@@ -32,20 +26,14 @@ void CarEnemyMove::Describe(FieldVisitor& v) {
 }
 
 void CarEnemyMove::FixedUpdate() {
-    if (!IsMove) return;
-    Transform& self = GetTransform();
-    self.SetPosition(self.Position() + self.Forward() * (float(Spped) * Time::DeltaTime()));
+    if (IsMove) GroupWalk::Step(GetTransform(), Spped);
 }
 
 void CarEnemyMove::OnTriggerEnter(Collider& other) {
-    const std::string& name = other.GetGameObject().Name();
-    for (const Heading& heading : Headings)
-        if (name == heading.marker) {
-            GetTransform().SetEulerAngles({0, heading.yaw, 0});
-            return;
-        }
+    if (const GroupWalk::Heading* heading = GroupWalk::MarkerOf(other, Headings))
+        GetTransform().SetEulerAngles({0, heading->yaw, 0});
 }
 
 void CarEnemyMove::OnTriggerExit(Collider& other) {
-    if (other.GetGameObject().CompareTag("StartTracking")) Destroy(GetGameObject());
+    if (GroupWalk::IsTrackingArea(other)) Destroy(GetGameObject());
 }

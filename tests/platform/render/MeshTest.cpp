@@ -84,6 +84,8 @@ TEST(Mesh, ProceduralMeshesHaveTheirDocumentedSizes) {
         {"obstacle/column", {-1.2f, 0, -1.2f}, {1.2f, 2, 1.2f}},
         {"obstacle/trapdoor", {-0.54f, -0.07f, -0.54f}, {0.54f, 0.01f, 0.54f}},
         {"obstacle/footbridge", {-0.53f, -0.04f, -2}, {0.53f, 0.42f, 2}},
+        {"vehicle/truck", {-1.23f, 0.45f, -2.77f}, {1.23f, 2.15f, 2.77f}},
+        {"vehicle/truckParts", {-1.21f, 0, -2.67f}, {1.21f, 1.92f, 2.75f}},
         {"car", {-0.52f, 0, -1}, {0.52f, 0.9f, 1}},
         {"building/block", {-0.53f, 0, -0.53f}, {0.53f, 1.04f, 0.53f}},
         {"building/tower", {-0.5f, 0, -0.5f}, {0.5f, 3.8f, 0.5f}},
