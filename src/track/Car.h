@@ -18,8 +18,8 @@
 // Mat1 and shrinks to nothing in 0.5 s, and then it goes with whatever group it still
 // carries. A group it had already set down walks on.
 //
-// PosEnd and TurnObj[0] stand outside the car's own subtree (they would ride along
-// otherwise); the car needs a trigger collider for the bullets.
+// PosEnd stands outside the car's own subtree (it would ride along and never be reached);
+// the car needs a trigger collider for the bullets.
 //
 //   "components": [{"type": "Car", "speed": 5, "Hp": 30, "PosEnd": {"ref": "../PosEnd"},
 //                   "skin": {"ref": "Body", "component": "MeshRenderer"}, ...}]

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/enemies/EnemyWorld.h"
+#include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "track/Car.h"
 #include "track/CarEnemyMove.h"
@@ -28,8 +29,16 @@ protected:
         return worn.size() == 1 && worn.front() ? worn.front()->Path()
                                                 : "(" + std::to_string(worn.size()) + ")";
     }
-    // A bullet of `damage` inside the truck, met in the next step.
-    void Hit(float damage) { Shoot(*vehicle, damage); }
+    // A bullet of `damage` at the middle of the truck's box, however far it has shrunk,
+    // met in the next step.
+    void Hit(float damage) {
+        GameObject& muzzle = Create("Muzzle");
+        muzzle.GetTransform().SetPosition(vehicle->GetTransform().TransformPoint({0, 1.1f, 0}));
+        GameObject* bullet = PoolControl::Instance()->Spawn(BulletPath, muzzle.GetTransform(), 0);
+        ASSERT_NE(bullet, nullptr);
+        bullet->GetComponent<BulletController>()->AttackNum = damage;
+        Destroy(muzzle);
+    }
     void Seconds(float seconds) { Frames(int(seconds / Step + 0.5f)); }
     int CollidersOn() const {
         int on = 0;
@@ -65,6 +74,7 @@ TEST_F(CarWorld, ThreeHitsOfOneWreckAHpThreeCarThatNeverLetsItsGroupGo) {
     std::vector<Ref<GameObject>> enemies;
     for (Transform* enemy : group->Children()) enemies.push_back(enemy->GetGameObject());
     Seconds(0.25f);
+    Hit(1);  // a wreck takes no more hits: the shrink is not begun again
     float half = vehicle->GetTransform().LocalScale().x;
     EXPECT_GT(half, 0.05f);
     EXPECT_LT(half, 0.95f) << "shrinking over 0.5 s";
@@ -144,6 +154,23 @@ TEST_F(CarWorld, AGroupSetDownWalksOnWhenItsCarIsWrecked) {
     float z = group->Position().z;
     Seconds(1);
     EXPECT_NEAR(group->Position().z, z - 3, 0.05f);
+}
+
+// A car without an unloading point says so, naming itself, and sets its group down where it
+// stops rather than never.
+TEST_F(CarWorld, ACarWithoutAnUnloadingPointSetsItsGroupDownWhereItStops) {
+    car->TurnObj.clear();
+    {
+        LogCapture capture;
+        Frames(1);
+        EXPECT_NE(capture.Text().find("Car on Vehicle: TurnObj has no unloading point"), std::string::npos);
+    }
+    Seconds(3.3f);
+    ASSERT_TRUE(car->Arrived());
+    EXPECT_EQ(CollidersOn(), 4);
+    EXPECT_TRUE(car->car->IsMove);
+    EXPECT_LT(group->Position().z, vehicle->GetTransform().Position().z) << "stepping out ahead of the truck";
+    EXPECT_GT(group->Position().z, -1) << "from where it stopped";
 }
 
 // A carrier takes the world heading its marker names, whatever it rides on.
