@@ -39,13 +39,13 @@ constexpr float TickTolerance = 1e-3f;
 // The video rewards the videos plan takes, as the run records name them.
 constexpr const char* FiveMore = "five more";
 constexpr const char* WinVideo = "win video";
-// What closes a panel that may open over the home and end screens, in the order tried. A
-// player takes the plain rewards on the way, as the panels ask: the sign-in's, a card of
-// the flop, the chests the keys open.
-constexpr const char* CoverClosers[] = {
-    "ButtonClose", "ButtonTomorrow", "ButtonGet",  "FlopNext",  "FlopCard0",      "FlopCard1", "BoxBack",
-    "Chest0",      "Chest1",         "Chest2",     "Chest3",    "Chest4",         "Chest5",    "Chest6",
-    "Chest7",      "Chest8",         "ExtendBack", "ShareBack", "ExhibitionClose"};
+// What closes a panel that may open over the home and end screens, in the order tried: first
+// what dismisses it, then (a panel that cannot be dismissed, or a plan that takes the gifts)
+// what takes its plain reward: the sign-in's, a card of the flop, the chests the keys open.
+constexpr const char* Dismissers[] = {"ButtonClose", "ButtonTomorrow", "FlopNext",       "BoxBack",
+                                      "ExtendBack",  "ShareBack",      "ExhibitionClose"};
+constexpr const char* Takers[] = {"ButtonGet", "FlopCard0", "FlopCard1", "Chest0", "Chest1", "Chest2",
+                                  "Chest3",    "Chest4",    "Chest5",    "Chest6", "Chest7", "Chest8"};
 
 float DragThreshold() {
     return Engine::Current().GetSystem<EventSystem>().pixelDragThreshold;
@@ -385,12 +385,28 @@ void AutoPilot::TapOnWinScreen(const WinPanel& win) {
 void AutoPilot::Tap(const std::string& button) {
     if (button.empty()) return;
     std::string error;
-    if (UiAutomation::Click(button, error)) return;
+    // The tap's own gold is seen at once: the win screen's payout lands as it is left.
+    bool tapped = UiAutomation::Click(button, error);
+    _log.Watch();
+    if (tapped) return;
     Log::Debug("AutoPilot: could not tap " + button + ": " + error);
     // A reward panel opened over the screen (the sign-in after a win, a chest, the card
-    // flop, an offer): a player closes it first, and taps again next time.
-    for (const char* close : CoverClosers)
-        if (Usable(close) && UiAutomation::Click(close, error)) return;
+    // flop, an offer): a player closes it first, and taps again next time. The plain
+    // spender dismisses it where it can; the videos spender takes what it gives.
+    if (!_plan.TakesGifts() && TapFirstUsable(Dismissers)) return;
+    if (TapFirstUsable(Takers)) return;
+    TapFirstUsable(Dismissers);
+}
+
+template <size_t N>
+bool AutoPilot::TapFirstUsable(const char* const (&buttons)[N]) {
+    std::string error;
+    for (const char* button : buttons)
+        if (Usable(button) && UiAutomation::Click(button, error)) {
+            _log.Watch(true);
+            return true;
+        }
+    return false;
 }
 
 void AutoPilot::Describe(FieldVisitor& v) {

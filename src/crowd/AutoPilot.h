@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ private:
     static bool RunUnderWay();
     Routine WatchCamera();
     void Tap(const std::string& button);
+    // Taps the first of `buttons` that shows and takes taps; what it pays is a gift.
+    template <size_t N>
+    bool TapFirstUsable(const char* const (&buttons)[N]);
     void WaitAndStart(int ticks);
     // The bot's plan is played out: the last level asked for is won, or a level was lost
     // as often as the plan allows.

@@ -30,6 +30,8 @@ nlohmann::json RunLog::Record::Json() const {
             {"yaw", yaw},
             {"goldBefore", goldBefore},
             {"goldAfter", GoldAfter()},
+            {"earned", earned},
+            {"gifts", gifts},
             {"spent", spent},
             {"upgradesBefore", upgradesBefore.Json()},
             {"upgrades", upgrades.Json()},
@@ -39,9 +41,10 @@ nlohmann::json RunLog::Record::Json() const {
 
 std::string RunLog::Record::Line() const {
     char figures[160];
-    std::snprintf(figures, sizeof figures, "level %d %s in %.1f s, crowd %d/%d/%d, gold %d -> %d, spent %d",
-                  level, outcome.empty() ? "unfinished" : outcome.c_str(), seconds, crowdStart, crowdPeak,
-                  crowd, goldBefore, GoldAfter(), spent);
+    std::snprintf(figures, sizeof figures,
+                  "level %d %s in %.1f s, crowd %d/%d/%d, gold %d -> %d (paid %d, gifts %d), spent %d", level,
+                  outcome.empty() ? "unfinished" : outcome.c_str(), seconds, crowdStart, crowdPeak, crowd,
+                  goldBefore, GoldAfter(), earned, gifts, spent);
     std::string line = figures;
     auto list = [&line](const char* what, const std::vector<std::string>& names) {
         if (names.empty()) return;
@@ -82,11 +85,11 @@ void RunLog::Ended(bool won, double time, int crowd, Vector3 leader, float yaw) 
     run.yaw = yaw;
 }
 
-void RunLog::Watch() {
+void RunLog::Watch(bool gift) {
     if (!_open) return;
     Record& run = _runs.back();
     int gold = PlayeData::GetGold();
-    if (gold > _gold) run.earned += gold - _gold;
+    if (gold > _gold) (gift ? run.gifts : run.earned) += gold - _gold;
     if (gold < _gold) run.spent += _gold - gold;
     _gold = gold;
     Upgrades now = Upgrades::Stored();

@@ -7,8 +7,10 @@
 
 // The figures of each run the autoplay bot plays, for the state dump's "autoplay" section
 // and the balance tool: the level and outcome, how long the run took, the crowd at its
-// start, at its peak and at its end, the gold before the run and after it (what the run and
-// its end screens paid, before any purchase), what was spent and bought until the next
+// start, at its peak and at its end, the gold before the run and after it, before any
+// purchase, split into the level's own pay (what the run and its end screens paid: money
+// gates, gold on the track, the end gold and the win screen's payout) and the gifts of the
+// reward panels (sign-in, card flop, chests), what was spent and bought until the next
 // run, and the video rewards taken. A record stays open from its run's start to the next
 // run's start, so the purchases made on the end screen and the home screen in between are
 // its own.
@@ -28,11 +30,11 @@ public:
         int crowdStart = 0, crowdPeak = 0, crowd = 0;  // crowd: at the end
         Vector3 leader{0, 0, 0};
         float yaw = 0;
-        int goldBefore = 0, earned = 0, spent = 0;
+        int goldBefore = 0, earned = 0, gifts = 0, spent = 0;  // earned: the level's pay
         Upgrades upgradesBefore, upgrades;  // upgrades: as they stand now, after the purchases
         std::vector<std::string> bought, rewards;
 
-        int GoldAfter() const { return goldBefore + earned; }
+        int GoldAfter() const { return goldBefore + earned + gifts; }
         nlohmann::json Json() const;
         // One line for the log: "level 3 won in 41.2 s, crowd 6/48/43, gold 60 -> 112, ..."
         std::string Line() const;
@@ -44,8 +46,9 @@ public:
     void Running(int crowd);
     void Ended(bool won, double time, int crowd, Vector3 leader, float yaw);
     // Every decision of the bot from the run's start to the next: gold moved and upgrades
-    // bought since the last look.
-    void Watch();
+    // bought since the last look. Gold gained counts as the level's pay unless `gift` (a
+    // reward panel was just tapped).
+    void Watch(bool gift = false);
     void Rewarded(const std::string& reward);
     // Closes the last record (the bot stops playing).
     void Close();

@@ -40,6 +40,8 @@ with tempfile.TemporaryDirectory() as out:
               f"gold carries from level {before['level']} to {after['level']}: {before} {after}")
         check(after["upgradesBefore"] == before["upgrades"], f"upgrades carry over after level {before['level']}")
     for r in plain:
+        check(r["goldAfter"] == r["goldBefore"] + r["earned"] + r["gifts"] and r["earned"] > 0,
+              f"level {r['level']}'s gold after is its pay and its gifts on top: {r}")
         check(r["seconds"] > 0 and 0 < r["crowdStart"] <= r["crowdPeak"] and r["crowd"] <= r["crowdPeak"],
               f"figures of level {r['level']}: {r}")
         check(len(r["bought"]) == sum(r["upgrades"][k] - r["upgradesBefore"][k] for k in r["upgrades"]
@@ -55,7 +57,7 @@ with tempfile.TemporaryDirectory() as out:
     m = re.search(r"plain: (\d+) of (\d+) levels won", summary)
     check(m and m.groups() == ("5", "5"), f"the summary's wins: {summary[-1500:]}")
     m = re.search(r"gold earned per level, levels 1-5: (\d+) on average", summary)
-    earned = sum(r["goldAfter"] - r["goldBefore"] for r in plain) / 5
+    earned = sum(r["earned"] for r in plain) / 5
     check(m and abs(int(m.group(1)) - earned) <= 0.5, f"the summary's gold is the records' ({earned})")
     with open(os.path.join(out, "report.html")) as f:
         report = f.read()

@@ -11,18 +11,19 @@
 
 namespace {
 
-// Gold earned in `level`: what its runs and their end screens paid, lost runs included.
+// Gold earned in `level`: what its runs and their end screens paid, lost runs included; the
+// reward panels' gifts are no pay of the level's.
 int Earned(const nlohmann::json& dump, int level) {
     int earned = 0;
-    for (const nlohmann::json& run : playthrough::RunsOf(dump, level))
-        earned += run["goldAfter"].get<int>() - run["goldBefore"].get<int>();
+    for (const nlohmann::json& run : playthrough::RunsOf(dump, level)) earned += run["earned"].get<int>();
     return earned;
 }
 
 // `level` once from a fresh store with the default upgrades: "won" or "failed".
 std::string DefaultOutcome(int level) {
     RunFolder folder;
-    nlohmann::json d = Play(folder, "store int Velkarn_Level " + std::to_string(level) + "\nwait 86400\n",
+    // Five minutes of game time bound a run of one level, as in scripts/balance.
+    nlohmann::json d = Play(folder, "store int Velkarn_Level " + std::to_string(level) + "\nwait 300\n",
                             std::string("--now ") + playthrough::Now +
                                 " --autoplay-plan 'spend=none tries=1 until=" + std::to_string(level) + "'");
     if (!d.is_object() || !d["autoplay"].is_array() || d["autoplay"].empty()) return "not over";
@@ -50,8 +51,7 @@ TEST(Playthrough, EveryLevelIsWonInOrderALostOneOnItsRetry) {
 // gold for each ten levels than for the ten before, something new to buy every one or two
 // levels up to level 15 and every two or three after; and the default upgrades lose at least a
 // third of the levels from 20 on, so the upgrades are felt.
-// Disabled: the level values are not tuned to it yet (see the report of scripts/balance).
-TEST(Playthrough, DISABLED_TheCurveRisesAndTheUpgradesAreFelt) {
+TEST(Playthrough, TheCurveRisesAndTheUpgradesAreFelt) {
     const nlohmann::json& d = playthrough::Plain();
     ASSERT_TRUE(d.is_object() && d["autoplay"].is_array()) << "no playthrough";
     std::vector<int> bought;
