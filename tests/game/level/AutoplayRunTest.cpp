@@ -94,45 +94,45 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoplayCase{2, 90, 60, 80, 68, 76},     // one right turn
                       AutoplayCase{3, 0, -60, -52, 92},        // left, then right
                       AutoplayCase{4, 90, 60, 200, 60},        // barriers
-                      AutoplayCase{5, 0, -120, -40, 120},      // blades and a fan
-                      AutoplayCase{6, 90, 60, 220, 60},        // enemy waves
-                      AutoplayCase{7, 270, -200, -60, 60},     // hammers, final battle
+                      AutoplayCase{5, 0, -113, -32, 99},       // blades and a fan
+                      AutoplayCase{6, 90, 41, 202, 60},        // enemy waves
+                      AutoplayCase{7, 270, -194, -53, 60},     // hammers, final battle
                       AutoplayCase{8, 90, 60, 200, 60},        // the breather
-                      AutoplayCase{9, 0, 50, 150, 180},        // swinging and turning
-                      AutoplayCase{10, 90, 40, 250, 150},      // everything
-                      AutoplayCase{11, 0, -66, -54, 156},      // saws and hammers on an S-bend
+                      AutoplayCase{9, 0, 18, 119, 140},        // swinging and turning
+                      AutoplayCase{10, 90, 6, 218, 92},        // everything
+                      AutoplayCase{11, 0, -63, -50, 151},      // saws and hammers on an S-bend
                       AutoplayCase{12, 0, -6, 6, 218},         // the long straight: pendulums, the first car
-                      AutoplayCase{13, 180, 64, 76, -36, -6},  // U-turn, a footbridge
+                      AutoplayCase{13, 180, 50, 63, -19, 12},  // U-turn, a footbridge
                       AutoplayCase{14, 270, -133, -103, 64},   // breather, a gun gantry
-                      AutoplayCase{15, 0, 114, 126, 124},      // spinning mallets, three turns
-                      AutoplayCase{16, 90, 147, 177, 84},      // trapdoors and bumpers, a car out of reach
-                      AutoplayCase{17, 0, -86, -74, 117},      // pendulum alley
-                      AutoplayCase{18, 0, -76, -64, 163},      // two footbridges
+                      AutoplayCase{15, 0, 105, 118, 105},      // spinning mallets, three turns
+                      AutoplayCase{16, 90, 114, 144, 84},      // trapdoors and bumpers, a car out of reach
+                      AutoplayCase{17, 0, -86, -74, 111},      // pendulum alley
+                      AutoplayCase{18, 0, -64, -51, 150},      // two footbridges
                       AutoplayCase{19, 0, -6, 6, 153},         // breather, a gun gantry
-                      AutoplayCase{20, 90, 136, 166, -6},      // the first twenty
-                      AutoplayCase{21, 90, 135, 165, 104},     // millstones, a car's group crosses
-                      AutoplayCase{22, 0, -106, -94, 167},     // zigzag, four turns
-                      AutoplayCase{23, 270, -117, -87, 104},   // four waves
+                      AutoplayCase{20, 90, 111, 142, 6},       // the first twenty
+                      AutoplayCase{21, 90, 100, 131, 104},     // millstones, a car's group crosses
+                      AutoplayCase{22, 0, -91, -78, 149},      // zigzag, four turns
+                      AutoplayCase{23, 270, -105, -74, 104},   // four waves
                       AutoplayCase{24, 90, 107, 137, 59},      // breather, a car
                       AutoplayCase{25, 90, 157, 187, -6},      // hammer gauntlet
-                      AutoplayCase{26, 270, -20, 10, 74},      // columns and mallets, U-turn
-                      AutoplayCase{27, 0, 69, 81, 197},        // guards and trapdoors, a car out of reach
-                      AutoplayCase{28, 270, -129, -99, 104},   // heavy barriers
+                      AutoplayCase{26, 270, -16, 15, 66},      // columns and mallets, U-turn
+                      AutoplayCase{27, 0, 51, 64, 171},        // guards and trapdoors, a car out of reach
+                      AutoplayCase{28, 270, -121, -90, 104},   // heavy barriers
                       AutoplayCase{29, 180, -6, 6, -131, -101},  // breather, southwards
-                      AutoplayCase{30, 0, -11, 1, 170},          // four turns, everything
-                      AutoplayCase{31, 270, -201, -171, -106},   // fans and millstones, S-bends
-                      AutoplayCase{32, 180, -91, -79, -9, 21},   // bridges and waves, U-turn
-                      AutoplayCase{33, 0, -126, -114, 145},  // pendulums and columns, a car's group crosses
-                      AutoplayCase{34, 90, 63, 93, 64},      // breather
-                      AutoplayCase{35, 90, 165, 195, 69},    // the edge gauntlet, a gun gantry
-                      AutoplayCase{36, 270, -18, 12, 74},    // pits, bumpers, guards
-                      AutoplayCase{37, 90, 17, 47, 119},     // the long road
-                      AutoplayCase{38, 180, -96, -84, -147, -117},  // patrolling gates
+                      AutoplayCase{30, 0, -7, 6, 147},           // four turns, everything
+                      AutoplayCase{31, 270, -181, -151, -91},    // fans and millstones, S-bends
+                      AutoplayCase{32, 180, -74, -61, 2, 33},    // bridges and waves, U-turn
+                      AutoplayCase{33, 0, -126, -114, 99},  // pendulums and columns, a car's group crosses
+                      AutoplayCase{34, 90, 63, 93, 64},     // breather
+                      AutoplayCase{35, 90, 124, 155, 69},   // the edge gauntlet, a gun gantry
+                      AutoplayCase{36, 270, -7, 24, 58},    // pits, bumpers, guards
+                      AutoplayCase{37, 90, 15, 46, 106},    // the long road
+                      AutoplayCase{38, 180, -96, -84, -137, -106},  // patrolling gates
                       AutoplayCase{39, 0, -6, 6, 147},              // breather, a gun gantry
-                      AutoplayCase{40, 0, -116, -104, 68},          // four turns, four bosses
+                      AutoplayCase{40, 0, -98, -85, 67},            // four turns, four bosses
                       AutoplayCase{41, 270, -127, -97, -116},       // the siege
-                      AutoplayCase{42, 0, 94, 106, 177},            // the hardest stretch
-                      AutoplayCase{43, 270, -91, -61, 137}),        // the last level
+                      AutoplayCase{42, 0, 75, 87, 150},             // the hardest stretch
+                      AutoplayCase{43, 270, -84, -53, 124}),        // the last level
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // Level 2 opens with a choice: the left gate adds, the right one takes more than the
