@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoplayCase{37, 90, 15, 46, 106},    // the long road
                       AutoplayCase{38, 180, -96, -84, -137, -106},  // patrolling gates
                       AutoplayCase{39, 0, -6, 6, 147},              // breather, a gun gantry
-                      AutoplayCase{40, 0, -98, -85, 67},            // four turns, four bosses
-                      AutoplayCase{41, 270, -127, -97, -116},       // the siege
+                      AutoplayCase{40, 0, -98, -85, 67},            // four turns, seven bosses
+                      AutoplayCase{41, 270, -111, -80, -116},       // the siege
                       AutoplayCase{42, 0, 75, 87, 150},             // the hardest stretch
                       AutoplayCase{43, 270, -84, -53, 124}),        // the last level
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
