@@ -157,7 +157,7 @@ void AutoPilot::Decide(int ticks) {
         Queue(FingerEvent::KeyUp, {}, startKey);
         _keyDown = false;
     }
-    _log.Watch();
+    _log.Watch(_giftsComing);
     if (ContinueFromEndScreen(ticks)) return;
     SettleReward(true);
     if (RunStarter::CanStart()) {
@@ -184,6 +184,8 @@ void AutoPilot::NoteRunStart() {
     }
     _running = true;
     _startVideoTried = false;
+    _log.Watch(_giftsComing);
+    _giftsComing = false;
     if (_log.HasOpenRecord()) Log::Info("AutoPilot: played " + _log.Runs().back().Line());
     _log.Started(game.LoadedLevelNumber(), double(Time::GetTime()), crowd);
     if (_pendingReward == FiveMore) _log.Rewarded(FiveMore);
@@ -385,9 +387,12 @@ void AutoPilot::TapOnWinScreen(const WinPanel& win) {
 void AutoPilot::Tap(const std::string& button) {
     if (button.empty()) return;
     std::string error;
-    // The tap's own gold is seen at once: the win screen's payout lands as it is left.
+    // What a panel gave before is its own; the tap's gold is seen at once (the win screen's
+    // payout lands as it is left).
+    _log.Watch(_giftsComing);
     bool tapped = UiAutomation::Click(button, error);
-    _log.Watch();
+    if (tapped) _giftsComing = false;
+    _log.Watch(_giftsComing);
     if (tapped) return;
     Log::Debug("AutoPilot: could not tap " + button + ": " + error);
     // A reward panel opened over the screen (the sign-in after a win, a chest, the card
@@ -403,6 +408,9 @@ bool AutoPilot::TapFirstUsable(const char* const (&buttons)[N]) {
     std::string error;
     for (const char* button : buttons)
         if (Usable(button) && UiAutomation::Click(button, error)) {
+            // A panel's coins may fly a while before they land: until the bot taps a screen's
+            // own button again, or the next run starts, the gold that comes is the panel's.
+            _giftsComing = true;
             _log.Watch(true);
             return true;
         }

@@ -96,6 +96,7 @@ private:
     bool _startVideoTried = false;  // the home screen's video start, before this run
     bool _winVideoTried = false;    // the win screen's video payout, on this win
     bool _outcomeNoted = false;     // the current run's end screen is in the log
+    bool _giftsComing = false;      // a reward panel was tapped since the last screen button
     float _tapWait = 0;
     CameraCheck _camera;
 };

@@ -53,6 +53,8 @@ with tempfile.TemporaryDirectory() as out:
     check(all(r["upgradesBefore"] == default[0]["upgradesBefore"] and not r["bought"] for r in default),
           "the default runs buy nothing")
     check(any(r["rewards"] for r in runs["series"]["videos"]), "the videos series took video rewards")
+    check(any(r["gifts"] > 0 for r in runs["series"]["videos"]),
+          "the videos series took the panels' gifts, recorded apart from the levels' pay")
     summary = done.stdout
     m = re.search(r"plain: (\d+) of (\d+) levels won", summary)
     check(m and m.groups() == ("5", "5"), f"the summary's wins: {summary[-1500:]}")
