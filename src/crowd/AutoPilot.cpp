@@ -5,9 +5,11 @@
 
 #include "core/GameManger.h"
 #include "core/LevelManger.h"
+#include "core/PlayeData.h"
 #include "core/RunStarter.h"
 #include "core/UIManger.h"
 #include "crowd/PlayerPos.h"
+#include "crowd/SpendingPolicy.h"
 #include "crowd/TrackAhead.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/StateDump.h"
@@ -18,6 +20,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiAutomation.h"
 #include "ui/FailPanel.h"
 #include "ui/WinPanel.h"
@@ -33,6 +36,16 @@ constexpr float MinPixelsPerFrame = 2;
 constexpr float CrowdWaitWarning = 5;  // seconds
 // Summed frame times land a hair off a whole 60 Hz frame; this much of one still counts.
 constexpr float TickTolerance = 1e-3f;
+// The video rewards the videos plan takes, as the run records name them.
+constexpr const char* FiveMore = "five more";
+constexpr const char* WinVideo = "win video";
+// What closes a panel that may open over the home and end screens, in the order tried: first
+// what dismisses it, then (a panel that cannot be dismissed, or a plan that takes the gifts)
+// what takes its plain reward: the sign-in's, a card of the flop, the chests the keys open.
+constexpr const char* Dismissers[] = {"ButtonClose", "ButtonTomorrow", "FlopNext",       "BoxBack",
+                                      "ExtendBack",  "ShareBack",      "ExhibitionClose"};
+constexpr const char* Takers[] = {"ButtonGet", "FlopCard0", "FlopCard1", "Chest0", "Chest1", "Chest2",
+                                  "Chest3",    "Chest4",    "Chest5",    "Chest6", "Chest7", "Chest8"};
 
 float DragThreshold() {
     return Engine::Current().GetSystem<EventSystem>().pixelDragThreshold;
@@ -41,6 +54,14 @@ float DragThreshold() {
 bool Showing(const Ref<GameObject> UIManger::*panel) {
     const UIManger* ui = UIManger::Instance();
     return ui && (ui->*panel) && (ui->*panel)->ActiveInHierarchy();
+}
+
+// A control of that name shows and takes taps (a turned card is shown but no longer does).
+bool Usable(const char* name) {
+    const GameObject* found = GameObject::Find(name);
+    if (!found || !found->ActiveInHierarchy()) return false;
+    const Selectable* control = found->GetComponent<Selectable>();
+    return !control || control->IsInteractable();
 }
 
 bool Shown(const Ref<GameObject>& part) {
@@ -65,17 +86,13 @@ bool AutoPilot::Wanted() {
 
 void AutoPilot::Awake() {
     if (!Wanted()) return;
+    std::string error;
+    _plan = AutoplayPlan::Parse(AppSettings::Current()->autoplayPlan, error);
+    if (!error.empty()) Log::Error("AutoPilot: " + error);
     Ref<AutoPilot> self(this);
     StateDump::AddSection("autoplay", [self] {
-        nlohmann::json runs = nlohmann::json::array();
-        if (const AutoPilot* pilot = self.Get())
-            for (const Played& run : pilot->_played)
-                runs.push_back({{"level", run.level},
-                                {"outcome", run.outcome},
-                                {"crowd", run.crowd},
-                                {"leader", {run.leader.x, run.leader.y, run.leader.z}},
-                                {"yaw", run.yaw}});
-        return runs;
+        const AutoPilot* pilot = self.Get();
+        return pilot ? pilot->_log.Json() : nlohmann::json::array();
     });
     StateDump::AddSection("camera", [self] {
         const AutoPilot* pilot = self.Get();
@@ -140,7 +157,9 @@ void AutoPilot::Decide(int ticks) {
         Queue(FingerEvent::KeyUp, {}, startKey);
         _keyDown = false;
     }
+    _log.Watch(_giftsComing);
     if (ContinueFromEndScreen(ticks)) return;
+    SettleReward(true);
     if (RunStarter::CanStart()) {
         if (_fingerDown) Lift();
         WaitAndStart(ticks);
@@ -148,10 +167,61 @@ void AutoPilot::Decide(int ticks) {
     }
     _waited = 0;
     _outcomeNoted = false;
-    if (RunUnderWay())
+    if (RunUnderWay()) {
+        NoteRunStart();
         Steer(ticks);
-    else if (_fingerDown)
+    } else if (_fingerDown) {
         Lift();
+    }
+}
+
+void AutoPilot::NoteRunStart() {
+    const GameManger& game = *GameManger::Instance();
+    int crowd = int(game.TeammateList.size());
+    if (_running) {
+        _log.Running(crowd);
+        return;
+    }
+    _running = true;
+    _startVideoTried = false;
+    _log.Watch(_giftsComing);
+    _giftsComing = false;
+    if (_log.HasOpenRecord()) Log::Info("AutoPilot: played " + _log.Runs().back().Line());
+    _log.Started(game.LoadedLevelNumber(), double(Time::GetTime()), crowd);
+    if (_pendingReward == FiveMore) _log.Rewarded(FiveMore);
+    _pendingReward.clear();
+}
+
+void AutoPilot::NoteOutcome(bool won) {
+    const GameManger* game = GameManger::Instance();
+    const PlayerPos* leader = PlayerPos::Instance();
+    if (!_running) NoteRunStart();  // a run over within its first decision still counts
+    _running = false;
+    _log.Ended(won, double(Time::GetTime()), game ? int(game->TeammateList.size()) : 0,
+               leader ? leader->GetTransform().Position() : Vector3{0, 0, 0},
+               leader ? leader->GetTransform().EulerAngles().y : 0.0f);
+    const RunLog::Record& run = _log.Runs().back();
+    Log::Info(Log::Str("AutoPilot: level ", run.level, " ", run.outcome));
+}
+
+void AutoPilot::SettleReward(bool screenMovedOn) {
+    if (_pendingReward != WinVideo) return;
+    if (screenMovedOn) _log.Rewarded(WinVideo);
+    _pendingReward.clear();
+}
+
+bool AutoPilot::PlanDone() const {
+    if (_plan.until > 0 && PlayeData::GetLevel() > _plan.until) return true;
+    const GameManger* game = GameManger::Instance();
+    return _plan.tries > 0 && game && _log.LossesInARow(game->LoadedLevelNumber()) >= _plan.tries;
+}
+
+bool AutoPilot::Buy(int screen) {
+    if (_plan.spend == AutoplayPlan::Spend::None) return false;
+    std::string button = SpendingPolicy::PurchaseButton(SpendingPolicy::Screen(screen));
+    if (button.empty()) return false;
+    Queue(FingerEvent::Tap, {}, button);
+    return true;
 }
 
 void AutoPilot::MoveFinger() {
@@ -188,10 +258,27 @@ void AutoPilot::WaitAndStart(int ticks) {
         return;
     }
     if (_waited < startDelay) return;
-    Queue(FingerEvent::KeyDown, {}, startKey);
-    _keyDown = true;
+    if (PlanDone()) {
+        if (_log.HasOpenRecord()) Log::Info("AutoPilot: played " + _log.Runs().back().Line());
+        _log.Close();
+        Engine::Current().RequestQuit();
+        return;
+    }
+    if (Buy(int(SpendingPolicy::Screen::Home))) {
+        _waited = startDelay - tapInterval;  // the next purchase, or the start, a tap later
+        return;
+    }
     _waited = 0;
     _lane = 0;
+    if (_plan.spend == AutoplayPlan::Spend::Videos && !_startVideoTried) {
+        _startVideoTried = true;
+        _pendingReward = FiveMore;
+        Queue(FingerEvent::Tap, {}, "AdsRoleAddBut");
+        return;
+    }
+    _pendingReward.clear();
+    Queue(FingerEvent::KeyDown, {}, startKey);
+    _keyDown = true;
 }
 
 float AutoPilot::CrowdHalfWidth() const {
@@ -267,31 +354,67 @@ bool AutoPilot::ContinueFromEndScreen(int ticks) {
     if (!won && !failed) return false;
     if (_fingerDown) Lift();
     if (!_outcomeNoted) {
-        const GameManger* game = GameManger::Instance();
-        const PlayerPos* leader = PlayerPos::Instance();
-        _played.push_back({game ? game->LoadedLevelNumber() : 0, won ? "won" : "failed",
-                           game ? int(game->TeammateList.size()) : 0,
-                           leader ? leader->GetTransform().Position() : Vector3{0, 0, 0},
-                           leader ? leader->GetTransform().EulerAngles().y : 0.0f});
+        NoteOutcome(won);
         _outcomeNoted = true;
+        _winVideoTried = false;
         _tapWait = tapInterval;  // the screen's own show-up first
-        Log::Info(Log::Str("AutoPilot: level ", _played.back().level, " ", _played.back().outcome));
     }
     for (int i = 0; i < ticks; ++i) _tapWait -= FrameRate::ReferenceFrame;
     if (_tapWait > 0) return true;
     _tapWait = tapInterval;
     const WinPanel* win = WinPanel::Instance();
     if (won && win)
-        Queue(FingerEvent::Tap, {}, WinButton(*win));
-    else if (failed)
+        TapOnWinScreen(*win);
+    else if (failed && !Buy(int(SpendingPolicy::Screen::Fail)))
         Queue(FingerEvent::Tap, {}, "FailCloseBut");
     return true;
+}
+
+void AutoPilot::TapOnWinScreen(const WinPanel& win) {
+    std::string button = WinButton(win);
+    if (button == "NextBut" && Buy(int(SpendingPolicy::Screen::Win))) return;
+    if (button == "GetGoldBut" && _plan.spend == AutoplayPlan::Spend::Videos) {
+        SettleReward(false);  // a video tapped before did not pay: collect plainly now
+        if (!_winVideoTried) {
+            _winVideoTried = true;
+            _pendingReward = WinVideo;
+            button = "AdsBut";
+        }
+    }
+    Queue(FingerEvent::Tap, {}, button);
 }
 
 void AutoPilot::Tap(const std::string& button) {
     if (button.empty()) return;
     std::string error;
-    if (!UiAutomation::Click(button, error)) Log::Debug("AutoPilot: could not tap " + button + ": " + error);
+    // What a panel gave before is its own; the tap's gold is seen at once (the win screen's
+    // payout lands as it is left).
+    _log.Watch(_giftsComing);
+    bool tapped = UiAutomation::Click(button, error);
+    if (tapped) _giftsComing = false;
+    _log.Watch(_giftsComing);
+    if (tapped) return;
+    Log::Debug("AutoPilot: could not tap " + button + ": " + error);
+    // A reward panel opened over the screen (the sign-in after a win, a chest, the card
+    // flop, an offer): a player closes it first, and taps again next time. The plain
+    // spender dismisses it where it can; the videos spender takes what it gives.
+    if (!_plan.TakesGifts() && TapFirstUsable(Dismissers)) return;
+    if (TapFirstUsable(Takers)) return;
+    TapFirstUsable(Dismissers);
+}
+
+template <size_t N>
+bool AutoPilot::TapFirstUsable(const char* const (&buttons)[N]) {
+    std::string error;
+    for (const char* button : buttons)
+        if (Usable(button) && UiAutomation::Click(button, error)) {
+            // A panel's coins may fly a while before they land: until the bot taps a screen's
+            // own button again, or the next run starts, the gold that comes is the panel's.
+            _giftsComing = true;
+            _log.Watch(true);
+            return true;
+        }
+    return false;
 }
 
 void AutoPilot::Describe(FieldVisitor& v) {

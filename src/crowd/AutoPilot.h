@@ -1,8 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
+class WinPanel;
+
+#include "crowd/AutoplayPlan.h"
 #include "crowd/CameraCheck.h"
+#include "crowd/RunLog.h"
 #include "crowd/TrackAhead.h"
 #include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
@@ -14,9 +19,11 @@
 // On the end screens it taps through like a player: the win screen's next step, then the plain
 // collect (closing a new-skin window on the way), the fail screen's close button; then the next run
 // starts from the home screen. Each run's level and outcome goes into the state dump's "autoplay"
-// section:
-//   "autoplay": [{"level": 1, "outcome": "won"}, {"level": 2, "outcome": "failed"}]
+// section with the run's figures (RunLog):
+//   "autoplay": [{"level": 1, "outcome": "won", "seconds": 31.5, "goldBefore": 0, ...}, ...]
 // and how the camera showed the crowd on each run into its "camera" section (CameraCheck).
+// Its plan (--autoplay-plan, AutoplayPlan) may have it spend gold between runs as a player
+// would (SpendingPolicy), take the video rewards, and end the run after a level.
 // Does nothing unless the application runs with --autoplay.
 class AutoPilot : public Behaviour {
 public:
@@ -35,15 +42,6 @@ public:
     void OnDestroy() override;
 
 private:
-    // How a run ended, as its end screen first showed.
-    struct Played {
-        int level;
-        std::string outcome;  // "won" or "failed"
-        int crowd;
-        Vector3 leader;
-        float yaw;
-    };
-
     // What the finger (and the start key) does, given to the input when the finger moves.
     struct FingerEvent {
         enum Kind { Down, Move, Up, KeyDown, KeyUp, Tap } kind;
@@ -60,7 +58,20 @@ private:
     static bool RunUnderWay();
     Routine WatchCamera();
     void Tap(const std::string& button);
+    // Taps the first of `buttons` that shows and takes taps; what it pays is a gift.
+    template <size_t N>
+    bool TapFirstUsable(const char* const (&buttons)[N]);
     void WaitAndStart(int ticks);
+    // The bot's plan is played out: the last level asked for is won, or a level was lost
+    // as often as the plan allows.
+    bool PlanDone() const;
+    // Taps what the spending plan buys on `screen`; false when it buys nothing there now.
+    bool Buy(int screen);
+    void TapOnWinScreen(const WinPanel& win);
+    void NoteRunStart();
+    void NoteOutcome(bool won);
+    // A video reward tapped is taken once its screen moves on.
+    void SettleReward(bool screenMovedOn);
     void Steer(int ticks);
     float CrowdHalfWidth() const;
     void Press();
@@ -78,8 +89,14 @@ private:
     float _sinceDecision = 0;                // 60 Hz frames since the last decision
     int _stepTicks = 0;                      // 60 Hz frames decided in this frame's replays
     std::vector<FingerEvent> _fingerEvents;  // decided and not yet given to the input
-    std::vector<Played> _played;
-    bool _outcomeNoted = false;  // the current run's end screen is in _played
+    AutoplayPlan _plan;
+    RunLog _log;
+    bool _running = false;          // the run under way has its record
+    std::string _pendingReward;     // a video reward tapped, not yet seen paid
+    bool _startVideoTried = false;  // the home screen's video start, before this run
+    bool _winVideoTried = false;    // the win screen's video payout, on this win
+    bool _outcomeNoted = false;     // the current run's end screen is in the log
+    bool _giftsComing = false;      // a reward panel was tapped since the last screen button
     float _tapWait = 0;
     CameraCheck _camera;
 };

@@ -32,6 +32,7 @@ void BulletController::Describe(FieldVisitor& v) {
 
 void BulletController::Spawn(int type) {
     BulletType = type;
+    Power = 1;
     // Handed out under a hidden parent it cannot run yet; OnEnable starts its clock once
     // the parent shows again, so it never flies on for ever.
     if (GetGameObject().ActiveInHierarchy()) {

@@ -6,7 +6,7 @@
 // One pooled bullet of the crowd: flies straight ahead at Speed, lives at most 1.5 s and
 // goes back to the pool when it leaves an enemy, a number board or a blocking "coud"
 // object. What it hits reacts on its own trigger contact with the tag "Bullet"; enemies
-// and cars read AttackNum as the damage.
+// and cars take Damage(), barriers Power hit points.
 //
 //   PoolControl::Instance()->Spawn("Velkarn/BulletS/0", *muzzle, weaponType);
 class BulletController : public Behaviour, public IControl {
@@ -15,7 +15,12 @@ public:
 
     int BulletType = 0;   // the weapon type it was fired with
     float Speed = 15;     // units per second
-    float AttackNum = 0;  // damage of one hit
+    float AttackNum = 0;  // the template's damage of one hit
+    // The shooter's attack-power factor (AttackPower), set after each hand-out; 1 for a
+    // bullet nobody of the crowd fired.
+    float Power = 1;
+
+    float Damage() const { return AttackNum * Power; }
 
     // Parks as many hit labels as can show at once, so that a run's hits instantiate none.
     static void PrepareTips();

@@ -8,6 +8,8 @@
 #include "core/LevelManger.h"
 #include "core/PlayeData.h"
 #include "core/PoolControl.h"
+#include "crowd/AttackPower.h"
+#include "crowd/BulletController.h"
 #include "crowd/GeneratePos.h"
 #include "platform/anim/CharacterRig.h"
 #include "platform/core/ComponentRegistry.h"
@@ -116,6 +118,7 @@ void PlayerManger::ComputeInterval() {
     float upgrades = 0.01f * float(PlayeData::GetAttackSpeedNum());
     speedEnd = std::max(IntervalAttack - upgrades, 0.4f);
     speedStart = std::max(IntervalAttack_1 - upgrades, 0.2f);
+    _power = AttackPower::Stored();
 }
 
 void PlayerManger::DrawLaunchTime() {
@@ -211,8 +214,10 @@ void PlayerManger::Attack() {
     if (!pool || !game) return;
     int weapon = game->IsPropAms ? game->PropAms : game->BulletType;
     Transform* muzzle = Dor ? Dor.Get() : &GetTransform();
-    if (GameObject* bullet = pool->Spawn(BulletPath(weapon), *muzzle, weapon))
+    if (GameObject* bullet = pool->Spawn(BulletPath(weapon), *muzzle, weapon)) {
         bullet->GetTransform().SetParent(game->BulletPar.Get(), true);
+        if (auto* shot = bullet->GetComponent<BulletController>()) shot->Power = _power;
+    }
     LevelManger* level = LevelManger::Instance();
     if (!level || level->BulletNumberAudio > MaxShotSoundsBeforeNew || Muted()) return;
     ++level->BulletNumberAudio;

@@ -68,6 +68,7 @@ private:
     float IntervalAttack_1 = 0.6f;
     float speedStart = 0;
     float speedEnd = 0;
+    float _power = 1;  // the damage factor of the stored attack-power level (AttackPower)
     float launchAttackTime = 0;
     bool IsArrive = false;
     Tween _scaleTween;  // the weapon model's shrink or grow under way

@@ -26,7 +26,7 @@ bool TakeBullet(Collider& bullet, float& hp, bool& hit, bool red, const std::fun
         flash();
         hit = true;
     }
-    if (const auto* shot = bullet.GetGameObject().GetComponent<BulletController>()) hp -= shot->AttackNum;
+    if (const auto* shot = bullet.GetGameObject().GetComponent<BulletController>()) hp -= shot->Damage();
     return hp <= 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameManger.h"
+#include "crowd/BulletController.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -30,7 +31,10 @@ void AddEnemy::Start() {
 
 void AddEnemy::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.GetGameObject();
-    if (entering.CompareTag("Bullet")) OnBulletHit();
+    if (entering.CompareTag("Bullet")) {
+        const auto* shot = entering.GetComponent<BulletController>();
+        OnBulletHit(shot ? shot->Power : 1);
+    }
     if (entering.Layer() != CrowdLayer && entering.Layer() != HelperLayer) return;
     if (IsMechanism && !_sprung) {
         _sprung = true;
@@ -40,8 +44,8 @@ void AddEnemy::OnTriggerEnter(Collider& other) {
     if (AudioManager* audio = AudioManager::Instance()) audio->increaseAudioClick();
 }
 
-void AddEnemy::OnBulletHit() {
-    Hp -= 1;
+void AddEnemy::OnBulletHit(float power) {
+    Hp -= power;
     float f = Hp / num;
     if (f <= 0) {
         Shrink(3);

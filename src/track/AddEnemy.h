@@ -8,7 +8,8 @@
 #include "platform/render/WorldText.h"
 #include "platform/time/Routine.h"
 
-// The shootable barrier in front of a group of enemies. Every bullet takes one hit point;
+// The shootable barrier in front of a group of enemies. Every bullet takes its Power in hit
+// points (one at the first attack-power level, AttackPower);
 // its four board pieces shrink away at 75, 50, 25 and 0 % of the starting points, and the
 // last one breaks it ("粉碎", "SMASHED" in English) and arms its mechanism. The crowd (layer 19 or 8)
 // reaching a broken barrier sets the mechanism off once: Type 0 lifts the iron ball and hides the enemies
@@ -50,7 +51,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    void OnBulletHit();
+    void OnBulletHit(float power);
     void Shrink(int piece);
     void RunMechanism();
     void IronBallStyle();

@@ -77,7 +77,7 @@ void Car::OnTriggerEnter(Collider& other) {
         IsAttack = true;
         LoadMat(0);
     }
-    if (const auto* bullet = other.GetGameObject().GetComponent<BulletController>()) Hp -= bullet->AttackNum;
+    if (const auto* bullet = other.GetGameObject().GetComponent<BulletController>()) Hp -= bullet->Damage();
     if (Hp <= 0) Wreck();
 }
 

@@ -26,6 +26,7 @@ struct AppSettings {
     std::string planHost;
     std::string host = "desktop";  // desktop, success, fail or never
     bool autoplay = false;
+    std::string autoplayPlan;       // --autoplay-plan: words for the game's bot, as given
     std::string scene = "Startup";  // the first scene loaded: assets/Scenes/<scene>.json
 
     // The frames a headless run may last at most (--frames, --seconds), or none.

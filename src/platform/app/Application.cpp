@@ -206,6 +206,7 @@ void Application::RetryStore() {
 
 bool Application::RunFrame() {
     if (detail::StopSignals::Requested() || _frontendClosed || !_sceneError.empty()) return false;
+    if (_engine->QuitRequested()) return false;
     if (_frameLimit && _framesRun >= *_frameLimit) return false;
     if (_secondsLimit && _engine->GetClock().UnscaledTime() >= *_secondsLimit - RealTimeTolerance)
         return false;

@@ -47,6 +47,9 @@ constexpr ValueOption ValueOptions[] = {
      "How the simulated platform host answers the game's calls (default desktop): desktop shows its video "
      "and panels in the window; success and fail answer so on the next frame; never leaves them unanswered"},
     {"--scene", "NAME", "Scene to start with, assets/Scenes/NAME.json (default Startup)"},
+    {"--autoplay-plan", "WORDS",
+     "What the game's bot does besides steering, handed to the game as given (implies --autoplay); the "
+     "game's README lists the words"},
 };
 
 constexpr const char* Description =

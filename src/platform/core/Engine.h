@@ -63,6 +63,10 @@ public:
     // in the scene before a failed load is stuck there, and the application ends the run.
     const std::string& FailedScene() const { return _failedScene; }
     bool InFrame() const { return _inFrame; }
+    // The game asks for the run to end after this frame, as a player closing the app would
+    // (the autoplay bot, once it has played what it was asked to).
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
 
 private:
     // Loads the scene asked for during the frame, if any; true when one was asked for.
@@ -82,6 +86,7 @@ private:
     std::string _pendingScene;
     std::string _failedScene;
     bool _inFrame = false;
+    bool _quitRequested = false;
     static constexpr long long MaxReplaysPerFrame = 12;
     long long _replaysThisFrame = 0;
     long long _referenceFramesRun = 0;  // 60 Hz frames of game time this engine has played

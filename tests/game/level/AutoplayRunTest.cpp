@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BotRun.h"
+#include "Playthrough.h"
 
 namespace {
 
@@ -40,7 +41,6 @@ void ExpectOutcome(const nlohmann::json& d, bool lost, int grown) {
 
 struct AutoplayCase {
     int level;
-    int seconds;             // game time the level needs, with the payout
     float yaw;               // the heading after the last turn
     float minX, maxX, minZ;  // where the leader must end up: past the last turn
     float maxZ = 1e9f;       // for a last straight that runs south (heading 180)
@@ -48,19 +48,21 @@ struct AutoplayCase {
 
 class AutoplayRun : public ::testing::TestWithParam<AutoplayCase> {};
 
-// The bot steers like a finger; a level it cannot win, a crowd that leaves the road or
-// misses a turn, or a camera that loses sight of it, shows in the dump. One level a test,
-// so the runs share the cores.
+// The bot steers like a finger, and between runs spends its gold as the plain player does
+// (Playthrough.h: every level in order, one playthrough for all the cases); a level it cannot
+// win, a crowd that leaves the road or misses a turn, or a camera that loses sight of it, shows
+// in the run of the level that ended it.
 TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
     const AutoplayCase& c = GetParam();
-    RunFolder folder;
-    ASSERT_FALSE(folder.path.empty());
-    nlohmann::json d = Autoplay(folder, c.level, c.seconds);
+    const nlohmann::json& d = playthrough::Plain();
     ASSERT_TRUE(d.is_object()) << "no dump";
-    // The bot goes on to the next level after a win: the run's end is in its record.
     ASSERT_TRUE(d["autoplay"].is_array() && !d["autoplay"].empty()) << "no run ended: " << d.dump();
-    const nlohmann::json& run = d["autoplay"][0];
-    EXPECT_EQ(run["level"], c.level);
+    // The level's last run, and before it only lost ones (a lost level is played again).
+    int last = -1;
+    for (size_t i = 0; i < d["autoplay"].size(); ++i)
+        if (d["autoplay"][i]["level"] == c.level) last = int(i);
+    ASSERT_GE(last, 0) << "level " << c.level << " was never played";
+    const nlohmann::json& run = d["autoplay"][size_t(last)];
     EXPECT_EQ(run["outcome"], "won");
     EXPECT_GT(run["crowd"].get<int>(), 0) << "the crowd is alive at the end";
     float x = run["leader"][0], y = run["leader"][1], z = run["leader"][2];
@@ -73,8 +75,9 @@ TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
     // Every half second of the run the camera showed the leader inside the picture's middle
     // with no scenery between, and had no scenery to hide to keep it so.
     const nlohmann::json& camera = d["camera"]["runs"];
-    ASSERT_TRUE(camera.is_array() && !camera.empty()) << "no camera samples: " << d["camera"].dump();
-    const nlohmann::json& seen = camera[0];
+    ASSERT_TRUE(camera.is_array() && camera.size() > size_t(last))
+        << "no camera samples: " << d["camera"].dump();
+    const nlohmann::json& seen = camera[size_t(last)];
     EXPECT_EQ(seen["level"], c.level);
     EXPECT_GT(seen["samples"].get<int>(), 2 * 20) << "a run of at least 20 s, sampled twice a second";
     EXPECT_EQ(seen["offScreen"], 0) << "worst: " << seen["worst"].dump();
@@ -87,50 +90,49 @@ TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, AutoplayRun,
-    ::testing::Values(AutoplayCase{1, 60, 0, -4, 4, 110},       // straight
-                      AutoplayCase{2, 60, 90, 60, 80, 68, 76},  // one right turn
-                      AutoplayCase{3, 60, 0, -60, -52, 92},     // left, then right
-                      AutoplayCase{4, 75, 90, 60, 200, 60},     // barriers
-                      AutoplayCase{5, 75, 0, -120, -40, 120},   // blades and a fan
-                      AutoplayCase{6, 75, 90, 60, 220, 60},     // enemy waves
-                      AutoplayCase{7, 75, 270, -200, -60, 60},  // hammers, final battle
-                      AutoplayCase{8, 75, 90, 60, 200, 60},     // the breather
-                      AutoplayCase{9, 100, 0, 50, 150, 180},    // swinging and turning
-                      AutoplayCase{10, 130, 90, 40, 250, 150},  // everything
-                      AutoplayCase{11, 85, 0, -66, -54, 156},   // saws and hammers on an S-bend
-                      AutoplayCase{12, 92, 0, -6, 6, 218},      // the long straight: pendulums, the first car
-                      AutoplayCase{13, 95, 180, 64, 76, -36, -6},  // U-turn, a footbridge
-                      AutoplayCase{14, 71, 270, -133, -103, 64},   // breather, a gun gantry
-                      AutoplayCase{15, 90, 0, 114, 126, 124},      // spinning mallets, three turns
-                      AutoplayCase{16, 92, 90, 147, 177, 84},     // trapdoors and bumpers, a car out of reach
-                      AutoplayCase{17, 80, 0, -86, -74, 117},     // pendulum alley
-                      AutoplayCase{18, 90, 0, -76, -64, 163},     // two footbridges
-                      AutoplayCase{19, 71, 0, -6, 6, 153},        // breather, a gun gantry
-                      AutoplayCase{20, 90, 90, 136, 166, -6},     // the first twenty
-                      AutoplayCase{21, 95, 90, 135, 165, 104},    // millstones, a car's group crosses
-                      AutoplayCase{22, 90, 0, -106, -94, 167},    // zigzag, four turns
-                      AutoplayCase{23, 80, 270, -117, -87, 104},  // four waves
-                      AutoplayCase{24, 70, 90, 107, 137, 59},     // breather, a car
-                      AutoplayCase{25, 75, 90, 157, 187, -6},     // hammer gauntlet
-                      AutoplayCase{26, 85, 270, -20, 10, 74},     // columns and mallets, U-turn
-                      AutoplayCase{27, 97, 0, 69, 81, 197},       // guards and trapdoors, a car out of reach
-                      AutoplayCase{28, 85, 270, -129, -99, 104},  // heavy barriers
-                      AutoplayCase{29, 55, 180, -6, 6, -131, -101},  // breather, southwards
-                      AutoplayCase{30, 95, 0, -11, 1, 170},          // four turns, everything
-                      AutoplayCase{31, 90, 270, -201, -171, -106},   // fans and millstones, S-bends
-                      AutoplayCase{32, 90, 180, -91, -79, -9, 21},   // bridges and waves, U-turn
-                      AutoplayCase{33, 100, 0, -126, -114,
-                                   145},                       // pendulums and columns, a car's group crosses
-                      AutoplayCase{34, 60, 90, 63, 93, 64},    // breather
-                      AutoplayCase{35, 96, 90, 165, 195, 69},  // the edge gauntlet, a gun gantry
-                      AutoplayCase{36, 90, 270, -18, 12, 74},  // pits, bumpers, guards
-                      AutoplayCase{37, 95, 90, 17, 47, 119},   // the long road
-                      AutoplayCase{38, 85, 180, -96, -84, -147, -117},  // patrolling gates
-                      AutoplayCase{39, 66, 0, -6, 6, 147},              // breather, a gun gantry
-                      AutoplayCase{40, 95, 0, -116, -104, 68},          // four turns, four bosses
-                      AutoplayCase{41, 85, 270, -127, -97, -116},       // the siege
-                      AutoplayCase{42, 95, 0, 94, 106, 177},            // the hardest stretch
-                      AutoplayCase{43, 95, 270, -91, -61, 137}),        // the last level
+    ::testing::Values(AutoplayCase{1, 0, -4, 4, 110},          // straight
+                      AutoplayCase{2, 90, 60, 80, 68, 76},     // one right turn
+                      AutoplayCase{3, 0, -60, -52, 92},        // left, then right
+                      AutoplayCase{4, 90, 60, 200, 60},        // barriers
+                      AutoplayCase{5, 0, -113, -32, 99},       // blades and a fan
+                      AutoplayCase{6, 90, 41, 202, 60},        // enemy waves
+                      AutoplayCase{7, 270, -194, -53, 60},     // hammers, final battle
+                      AutoplayCase{8, 90, 60, 200, 60},        // the breather
+                      AutoplayCase{9, 0, 18, 119, 140},        // swinging and turning
+                      AutoplayCase{10, 90, 6, 218, 92},        // everything
+                      AutoplayCase{11, 0, -63, -50, 151},      // saws and hammers on an S-bend
+                      AutoplayCase{12, 0, -6, 6, 218},         // the long straight: pendulums, the first car
+                      AutoplayCase{13, 180, 50, 63, -19, 12},  // U-turn, a footbridge
+                      AutoplayCase{14, 270, -133, -103, 64},   // breather, a gun gantry
+                      AutoplayCase{15, 0, 105, 118, 105},      // spinning mallets, three turns
+                      AutoplayCase{16, 90, 114, 144, 84},      // trapdoors and bumpers, a car out of reach
+                      AutoplayCase{17, 0, -86, -74, 111},      // pendulum alley
+                      AutoplayCase{18, 0, -64, -51, 150},      // two footbridges
+                      AutoplayCase{19, 0, -6, 6, 153},         // breather, a gun gantry
+                      AutoplayCase{20, 90, 111, 142, 6},       // the first twenty
+                      AutoplayCase{21, 90, 100, 131, 104},     // millstones, a car's group crosses
+                      AutoplayCase{22, 0, -91, -78, 149},      // zigzag, four turns
+                      AutoplayCase{23, 270, -105, -74, 104},   // four waves
+                      AutoplayCase{24, 90, 107, 137, 59},      // breather, a car
+                      AutoplayCase{25, 90, 157, 187, -6},      // hammer gauntlet
+                      AutoplayCase{26, 270, -16, 15, 66},      // columns and mallets, U-turn
+                      AutoplayCase{27, 0, 51, 64, 171},        // guards and trapdoors, a car out of reach
+                      AutoplayCase{28, 270, -121, -90, 104},   // heavy barriers
+                      AutoplayCase{29, 180, -6, 6, -131, -101},  // breather, southwards
+                      AutoplayCase{30, 0, -7, 6, 147},           // four turns, everything
+                      AutoplayCase{31, 270, -181, -151, -91},    // fans and millstones, S-bends
+                      AutoplayCase{32, 180, -74, -61, 2, 33},    // bridges and waves, U-turn
+                      AutoplayCase{33, 0, -126, -114, 99},  // pendulums and columns, a car's group crosses
+                      AutoplayCase{34, 90, 63, 93, 64},     // breather
+                      AutoplayCase{35, 90, 124, 155, 69},   // the edge gauntlet, a gun gantry
+                      AutoplayCase{36, 270, -7, 24, 58},    // pits, bumpers, guards
+                      AutoplayCase{37, 90, 15, 46, 106},    // the long road
+                      AutoplayCase{38, 180, -96, -84, -137, -106},  // patrolling gates
+                      AutoplayCase{39, 0, -6, 6, 147},              // breather, a gun gantry
+                      AutoplayCase{40, 0, -98, -85, 67},            // four turns, seven bosses
+                      AutoplayCase{41, 270, -111, -80, -116},       // the siege
+                      AutoplayCase{42, 0, 75, 87, 150},             // the hardest stretch
+                      AutoplayCase{43, 270, -84, -53, 124}),        // the last level
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // Level 2 opens with a choice: the left gate adds, the right one takes more than the

@@ -169,6 +169,8 @@ AppSettings ToSettings(const RawOptions& raw, const Environment& environment,
     read.Choice("--host", settings.host, {"desktop", "success", "fail", "never"},
                 "desktop, success, fail or never");
     ReadScene(read, settings, environment, errors);
+    read.Text("--autoplay-plan", settings.autoplayPlan, "the bot's words");
+    if (!settings.autoplayPlan.empty()) settings.autoplay = true;
     return settings;
 }
 
