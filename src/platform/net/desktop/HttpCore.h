@@ -10,7 +10,7 @@
 
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResult.h"
-#include "platform/net/detail/HttpFlight.h"
+#include "platform/net/desktop/HttpFlight.h"
 #include "platform/net/detail/HttpUrl.h"
 
 namespace detail {

@@ -1,0 +1,59 @@
+#pragma once
+// Sound in a browser page, at a glance.
+//
+//   std::string why;
+//   if (auto device = WebAudioDevice::Open(why)) AudioSystem::Current().SetDevice(std::move(device));
+//   else Log::Info("no sound: " + why);      // a page without Web Audio plays silently
+//
+// The page's AudioContext (44100 Hz) pulls blocks of BlockFrames from the voice mixer
+// through a script processor; the mixer runs in the page's one thread, between frames, so
+// nothing is locked. Browsers keep a page's sound off until the player first touches it:
+// the context starts on the first pointer press, touch or key. Until then the voices move
+// on silently with the frame time, as on the null device, so a sound started before the
+// first tap ends when it would have, and the game's timing never waits for the tap.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/detail/VoiceMixer.h"
+
+class WebAudioDevice : public AudioDevice {
+public:
+    static constexpr int OutputRate = AudioClip::SampleRate;
+    static constexpr int BlockFrames = 2048;  // what a script processor asks at a time (about 46 ms)
+
+    // The page's sound output, waiting for the first gesture; nullptr with the reason in
+    // `why` where the page has no Web Audio.
+    static std::unique_ptr<WebAudioDevice> Open(std::string& why);
+    ~WebAudioDevice() override;
+    WebAudioDevice(const WebAudioDevice&) = delete;
+    WebAudioDevice& operator=(const WebAudioDevice&) = delete;
+
+    const char* Name() const override { return "web"; }
+    VoiceId Start(const VoiceSettings& settings) override { return _mixer.Start(settings); }
+    void Stop(VoiceId voice) override { _mixer.Stop(voice); }
+    void SetPaused(VoiceId voice, bool paused) override { _mixer.SetPaused(voice, paused); }
+    void SetVolume(VoiceId voice, float volume) override { _mixer.SetVolume(voice, volume); }
+    void SetPitch(VoiceId voice, float pitch) override { _mixer.SetPitch(voice, pitch); }
+    void SetLoop(VoiceId voice, bool loop) override { _mixer.SetLoop(voice, loop); }
+    void Seek(VoiceId voice, float seconds) override { _mixer.Seek(voice, seconds); }
+    bool IsAlive(VoiceId voice) const override { return _mixer.IsAlive(voice); }
+    float Position(VoiceId voice) const override { return _mixer.Position(voice); }
+    void SetListener(float volume, bool paused) override { _mixer.SetListener(volume, paused); }
+    void Advance(double seconds) override;
+
+    // True once the browser lets the page sound (after the first gesture).
+    bool Playing() const;
+    // Called by the page's audio callback: the next `frames` mono samples, mixed into the
+    // device's block, whose address it returns.
+    const float* MixBlock(int frames);
+
+private:
+    WebAudioDevice();
+
+    detail::VoiceMixer _mixer;
+    std::vector<float> _block;
+    double _owedFrames = 0;  // silent play before the first gesture: the part of a frame carried
+    int _page = 0;           // this device's entry on the page
+};
