@@ -9,7 +9,8 @@
 
 // The page's side. Each core has a table entry: the requests out (their AbortController and
 // timers) and the ends not yet taken. Numbers cross as doubles (ids stay far below 2^53).
-// The words of every failure come from the C++ side, so both transports say the same.
+// The words of every failure come from the C++ side, so both transports say the same; as on
+// the desktop, only an answer (or a body over the cap) keeps its status.
 // clang-format off
 EM_JS(int, velkarn_fetch_open, (), {
     var all = Module.velkarnFetch || (Module.velkarnFetch = {next: 1, cores: {}});
@@ -60,17 +61,21 @@ EM_JS(void, velkarn_fetch_start, (int page, double id, const char* urlText, doub
         controller.abort();
         core.done.push({id: id, status: status, error: error, body: body || new Uint8Array(0)});
     }
+    function fail(error) {
+        status = 0;
+        end(error);
+    }
     function quietFor(ms, error) {
         clearTimeout(silence);
-        silence = setTimeout(function() { end(error); }, ms);
+        silence = setTimeout(function() { fail(error); }, ms);
     }
-    whole = setTimeout(function() { end(words.whole); }, totalMs);
+    whole = setTimeout(function() { fail(words.whole); }, totalMs);
     quietFor(connectMs + readMs, words.noAnswer);
     core.out.set(id, flight);
     fetch(url, {signal: controller.signal, redirect: "manual", cache: "no-store", credentials: "omit"})
         .then(function(response) {
             if (ended) return;
-            if (response.type === "opaqueredirect") return end(words.redirect);
+            if (response.type === "opaqueredirect") return fail(words.redirect);
             status = response.status;
             var announced = response.headers.get("Content-Length");
             if (announced !== null && Number(announced) > cap) return end(words.overCap);
@@ -92,10 +97,10 @@ EM_JS(void, velkarn_fetch_start, (int page, double id, const char* urlText, doub
                     if (length > cap) return end(words.overCap);
                     parts.push(piece.value);
                     return next();
-                }, function() { end(words.closedBody); });
+                }, function() { fail(words.closedBody); });
             }
             return next();
-        }, function() { end(words.noConnection); });
+        }, function() { fail(words.noConnection); });
 });
 
 EM_JS(int, velkarn_fetch_peek, (int page, double* id, int* status, int* bodyBytes, int* errorBytes), {
