@@ -37,8 +37,6 @@ FLAGS = [
     "--metrics-recording-only",
     "--disable-features=MediaRouter,OptimizationHints,Translate,AutofillServerCommunication",
     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
-    # Sound starts without a gesture here, so a test can hear what the game mixes.
-    "--autoplay-policy=no-user-gesture-required",
     # A page in a background tab would be throttled; a test's page is never looked at.
     "--disable-background-timer-throttling",
     "--disable-renderer-backgrounding",
@@ -53,11 +51,14 @@ class BrowserError(Exception):
 class Browser:
     """One headless Chromium with one page; `with Browser(540, 960) as b: b.open(url)`."""
 
-    def __init__(self, width=540, height=960, extra_flags=()):
+    def __init__(self, width=540, height=960, extra_flags=(), autoplay=True):
         if not os.access(CHROMIUM, os.X_OK):
             raise BrowserError(CHROMIUM + " is not installed (apt-get install chromium)")
         self.profile = tempfile.mkdtemp(prefix="velkarn-chromium-")
-        flags = FLAGS + list(extra_flags) + [
+        # With autoplay the page may sound without a gesture, so a test can hear what the
+        # game mixes; without it the browser waits for a press, as a player's does.
+        autoplay_flags = ["--autoplay-policy=no-user-gesture-required"] if autoplay else []
+        flags = FLAGS + autoplay_flags + list(extra_flags) + [
             "--user-data-dir=" + self.profile,
             "--remote-debugging-port=0",
             "--window-size=%d,%d" % (width, height),

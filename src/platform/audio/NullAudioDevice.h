@@ -35,5 +35,4 @@ public:
 
 private:
     detail::VoiceMixer _mixer;
-    double _owedFrames = 0;  // the part of a frame that real time has run ahead of (or behind) the voices
 };

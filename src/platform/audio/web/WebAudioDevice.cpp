@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 
 extern "C" EMSCRIPTEN_KEEPALIVE const float* velkarn_web_audio_mix(WebAudioDevice* device, int frames) {
     return device->MixBlock(frames);
@@ -92,13 +91,9 @@ const float* WebAudioDevice::MixBlock(int frames) {
 }
 
 void WebAudioDevice::Advance(double seconds) {
-    if (Playing()) {
-        _owedFrames = 0;  // the page pulls the voices on in real time itself
-    } else {
-        _owedFrames += std::max(seconds, 0.0) * _mixer.OutputRate();
-        double frames = std::floor(_owedFrames + 0.5);
-        _owedFrames -= frames;
-        _mixer.Skip(static_cast<int64_t>(frames));
-    }
+    if (Playing())
+        _mixer.ForgetOwedTime();  // the page pulls the voices on in real time itself
+    else
+        _mixer.SkipTime(seconds);
     _mixer.Reap();
 }

@@ -54,6 +54,5 @@ private:
 
     detail::VoiceMixer _mixer;
     std::vector<float> _block;
-    double _owedFrames = 0;  // silent play before the first gesture: the part of a frame carried
-    int _page = 0;           // this device's entry on the page
+    int _page = 0;  // this device's entry on the page
 };
