@@ -1,0 +1,109 @@
+"""WebGame.*: the game's page in headless Chromium, driven by the same automation script
+lines and options as the desktop binary.
+
+    WebGameTest.py PAGE_FOLDER home       the start-up, then the home screen: its dump and
+                                          pictures (the game's own and the page's) are the game
+    WebGameTest.py PAGE_FOLDER progress   the bot wins level 1 (a picture of the run on the
+                                          way); the page is loaded again in the same browser,
+                                          and the home screen shows level 2 and the gold
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gamepage  # noqa: E402
+import pictures  # noqa: E402
+import webtest  # noqa: E402
+from browser import Browser, BrowserError  # noqa: E402
+from servers import Server  # noqa: E402
+
+# Every run: English, one seed, and the headless frame (each frame 1/60 s of game time,
+# waits counted in frames), so a slow software GL plays the same run, only slower.
+OPTIONS = {"lang": "en", "seed": "1", "fixed-frame-time": ""}
+HOME_SCRIPT = "wait 5\nscreenshot home.png\ndump home.json\nquit\n"
+
+
+def lists(names, name):
+    return isinstance(names, list) and name in names
+
+
+def check_home(checks, browser, server):
+    code = gamepage.play(browser, server, OPTIONS, HOME_SCRIPT, 120)
+    if not checks.equal(code, 0, "the home run's exit code; the page printed:\n" + gamepage.output(browser)):
+        return
+    dump = gamepage.read_json(browser, "home.json")
+    if not checks.expect(dump is not None, "the home screen's dump was written"):
+        return
+    checks.equal(dump.get("scene"), "Main", "the scene after the start-up")
+    checks.expect(lists(dump.get("panels"), "MainPanel"), "the home screen is up: %r" % dump.get("panels"))
+    checks.equal(dump.get("level", {}).get("number"), 1, "a first launch's level")
+    checks.expect("Level 1" in dump.get("texts", {}).get("ui", []), "the home screen's caption \"Level 1\"")
+    picture = gamepage.read_picture(browser, "home.png")
+    if checks.expect(picture is not None, "the game's screenshot of the home screen"):
+        pictures.expect_probes(checks, picture, pictures.HOME, "the game's home screenshot")
+    # The page as a player sees it: the canvas fills the 540 x 960 window.
+    pictures.expect_probes(checks, browser.screenshot(), pictures.HOME, "the page's picture of the home screen")
+
+
+# The bot from a first launch: a picture 14 s into the run, then until level 1 is won and
+# the next one set up (a crowd that never steers wins it about 38 s in).
+WIN_SCRIPT = ("store int Velkarn_Gold 0\nwait 16\nscreenshot run.png\ndump run.json\n"
+              "wait 40\ndump won.json\nquit\n")
+AGAIN_SCRIPT = "wait 5\nscreenshot again.png\ndump again.json\nquit\n"
+
+
+def check_progress(checks, browser, server):
+    code = gamepage.play(browser, server, dict(OPTIONS, autoplay=""), WIN_SCRIPT, 600)
+    if not checks.equal(code, 0, "the bot's run's exit code; the page printed:\n" + gamepage.output(browser)):
+        return
+    run, won = gamepage.read_json(browser, "run.json"), gamepage.read_json(browser, "won.json")
+    if not checks.expect(run is not None and won is not None, "the run's dumps were written"):
+        return
+    checks.expect(run.get("run", {}).get("IsGamePlay") is True, "the run is on 16 s in: %r" % run.get("run"))
+    picture = gamepage.read_picture(browser, "run.png")
+    if checks.expect(picture is not None, "the game's screenshot of the run"):
+        pictures.expect_probes(checks, picture, pictures.RUN, "the run's screenshot")
+    runs = won.get("autoplay") or [{}]
+    checks.equal((runs[0].get("level"), runs[0].get("outcome")), (1, "won"), "the bot's first run")
+    level, gold = gamepage.stored(won, "Velkarn_Level"), gamepage.stored(won, "Velkarn_Gold")
+    checks.equal(level, 2, "the stored level after the win")
+    if not checks.expect(isinstance(gold, int) and gold > 0, "the payout reached the stored gold: %r" % gold):
+        return
+
+    # The same browser loads the page again: the store comes back from the page's storage.
+    code = gamepage.play(browser, server, OPTIONS, AGAIN_SCRIPT, 120)
+    if not checks.equal(code, 0, "the second visit's exit code; the page printed:\n" + gamepage.output(browser)):
+        return
+    again = gamepage.read_json(browser, "again.json")
+    if not checks.expect(again is not None, "the second visit's dump was written"):
+        return
+    checks.equal((gamepage.stored(again, "Velkarn_Level"), gamepage.stored(again, "Velkarn_Gold")),
+                 (2, gold), "the stored level and gold on the second visit")
+    drawn = again.get("texts", {}).get("ui", [])
+    checks.expect("Level 2" in drawn and "Level 1" not in drawn,
+                  "the home screen's caption reads \"Level 2\" (and never \"Level 1\")")
+    checks.expect(str(gold) in drawn, "the home screen shows the gold, %d" % gold)
+    picture = gamepage.read_picture(browser, "again.png")
+    if checks.expect(picture is not None, "the game's screenshot of the second visit"):
+        pictures.expect_probes(checks, picture, pictures.HOME, "the second visit's home screenshot")
+
+
+CASES = {"home": check_home, "progress": check_progress}
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
+    if not gamepage.find_page(folder) or len(sys.argv) < 3 or sys.argv[2] not in CASES:
+        webtest.skip("the web target is not built (scripts/web --build-only builds it into build/web)")
+    checks = webtest.Checks()
+    with Server(folder) as server:
+        try:
+            with Browser(540, 960) as browser:
+                CASES[sys.argv[2]](checks, browser, server)
+        except BrowserError as error:
+            checks.expect(False, str(error))
+    checks.finish()
+
+
+if __name__ == "__main__":
+    main()
