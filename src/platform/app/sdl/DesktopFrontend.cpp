@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/app/AutomationHooks.h"
+#include "platform/app/StateDump.h"
 #include "platform/app/sdl/detail/QuietAlsa.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -137,6 +138,7 @@ void DesktopFrontend::Attach(Engine& engine) {
     DesktopHostOverlay& overlay = engine.GetSystem<DesktopHostOverlay>();
     overlay.SetChinese(_options.language == "zh");
     overlay.SetShown(true);
+    StateDump::AddSection("frames", [figures = _figures] { return figures->Section(); });
 }
 
 GlRenderBackend* DesktopFrontend::Backend() const {
@@ -158,6 +160,7 @@ float DesktopFrontend::DragThreshold() const {
 float DesktopFrontend::BeginFrame() {
     if (Engine* current = Engine::CurrentOrNull(); current && current != _engine) Attach(*current);
     float real = _pacer.BeginFrame();
+    _figures->FrameBegan(_engine ? _engine->GetScene().Name() : std::string());
     float dt = _options.fixedFrameTime ? 1.0f / float(std::max(_options.fps, 1)) : real;
     PumpEvents();
     ApplyLetterbox();
@@ -242,6 +245,7 @@ bool DesktopFrontend::EndFrame() {
         else
             Log::Error("screenshot not saved: " + error);
     }
+    _figures->FrameEnded();
     return !_quit;
 }
 

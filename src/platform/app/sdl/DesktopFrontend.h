@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/FrameFigures.h"
 #include "platform/app/Frontend.h"
 #include "platform/app/sdl/FramePacer.h"
 #include "platform/app/sdl/FrameTimeOverlay.h"
@@ -90,6 +91,8 @@ private:
     KeySteering _steering;
     SdlInput _input{_steering};
     FrameTimeOverlay _frameOverlay;
+    // The dump's "frames" section holds it too, so neither the engine nor this outlives it.
+    std::shared_ptr<FrameFigures> _figures = std::make_shared<FrameFigures>();
     Letterbox _letterbox;
     Engine* _engine = nullptr;
     Link* _link = nullptr;  // lives in the engine; tells us when it goes

@@ -1,17 +1,25 @@
-#include "platform/app/html5/PageFigures.h"
-
-#include <emscripten.h>
+#include "platform/app/FrameFigures.h"
 
 #include <algorithm>
 
-namespace {
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
 
-// performance.now(): ms since the page's navigation started.
 // clang-format off
 EM_JS(double, velkarn_page_now, (), {
     return performance.now();
 });
 // clang-format on
+#else
+#include <chrono>
+
+namespace {
+// Made while the program loads, before main: its start as near as the figures need.
+const auto ProgramStart = std::chrono::steady_clock::now();
+}  // namespace
+#endif
+
+namespace {
 
 nlohmann::json Spread(std::vector<float> values) {
     nlohmann::json figures = {{"count", values.size()}};
@@ -29,8 +37,21 @@ nlohmann::json Spread(std::vector<float> values) {
 
 }  // namespace
 
-void PageFigures::FrameBegan(const std::string& scene) {
-    double now = velkarn_page_now();
+double FrameFigures::Now() {
+#ifdef __EMSCRIPTEN__
+    return velkarn_page_now();
+#else
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ProgramStart).count();
+#endif
+}
+
+FrameFigures::FrameFigures() {
+    _stepMs.reserve(1 << 14);
+    _intervalMs.reserve(1 << 14);
+}
+
+void FrameFigures::FrameBegan(const std::string& scene) {
+    double now = Now();
     if (scene != _scene) {
         _scene = scene;
         _sceneShownMs.emplace(scene, now);
@@ -43,11 +64,11 @@ void PageFigures::FrameBegan(const std::string& scene) {
     _began = now;
 }
 
-void PageFigures::FrameEnded() {
-    _stepMs.push_back(float(velkarn_page_now() - _began));
+void FrameFigures::FrameEnded() {
+    _stepMs.push_back(float(Now() - _began));
 }
 
-nlohmann::json PageFigures::Section() const {
+nlohmann::json FrameFigures::Section() const {
     nlohmann::json shown = nlohmann::json::object();
     for (const auto& [scene, ms] : _sceneShownMs) shown[scene] = ms;
     return {{"sceneShownMs", shown},
