@@ -6,6 +6,8 @@ lines and options as the desktop binary.
     WebGameTest.py PAGE_FOLDER progress   the bot wins level 1 (a picture of the run on the
                                           way); the page is loaded again in the same browser,
                                           and the home screen shows level 2 and the gold
+    WebGameTest.py PAGE_FOLDER overlays   the desktop host's privacy page over the game, closed
+    WebGameTest.py PAGE_FOLDER pointers   a finger's tap and a mouse click start a run
 """
 import os
 import sys
@@ -88,7 +90,50 @@ def check_progress(checks, browser, server):
         pictures.expect_probes(checks, picture, pictures.HOME, "the second visit's home screenshot")
 
 
-CASES = {"home": check_home, "progress": check_progress}
+# The desktop host's privacy page over the settings panel, and closed again: the overlay is
+# drawn by the game's own UI, so the page shows it as the window does.
+OVERLAY_SCRIPT = ("wait 5\nclick SetBut\nwait 0.5\nclick PrivacyButton\nwait 0.5\nscreenshot privacy.png\n"
+                  "click HostPrivacyClose\nwait 0.5\nclick CloseButton\nwait 0.5\nscreenshot closed.png\nquit\n")
+PRIVACY_BAR = pictures.near("#293347", 6)  # the privacy page's title bar, drawn flat
+OVERLAY_SHOTS = [
+    ("privacy.png", "the privacy page's title bar", (10, 10, 30, 30), PRIVACY_BAR, 0.9, 1),
+    ("privacy.png", "no start button under the page", pictures.START_BUTTON_LEFT, pictures.START_GREEN, 0, 0.05),
+    ("closed.png", "no privacy page once closed", (10, 10, 30, 30), PRIVACY_BAR, 0, 0.05),
+    ("closed.png", "the home screen again", pictures.START_BUTTON_LEFT, pictures.START_GREEN, 0.9, 1),
+]
+
+
+def check_overlays(checks, browser, server):
+    code = gamepage.play(browser, server, dict(OPTIONS, host="desktop"), OVERLAY_SCRIPT, 120)
+    if not checks.equal(code, 0, "the overlay run's exit code; the page printed:\n" + gamepage.output(browser)):
+        return
+    for name, what, area, test, at_least, at_most in OVERLAY_SHOTS:
+        picture = gamepage.read_picture(browser, name)
+        if checks.expect(picture is not None, "the screenshot " + name):
+            pictures.expect_probes(checks, picture, [(what, area, test, at_least, at_most)], name)
+
+
+# A finger and a mouse press the start button as a player does (the page's own events, not
+# a script line): the run starts.
+POINTER_SCRIPT = "wait 5\ndump home.json\nwait 3\ndump pressed.json\nquit\n"
+START_BUTTON = (270, 680)
+
+
+def check_pointers(checks, browser, server):
+    for name, press in (("a finger", browser.tap), ("the mouse", browser.click)):
+        browser.open(gamepage.page_url(server, OPTIONS, POINTER_SCRIPT))
+        browser.wait_for("window.velkarn && window.velkarn.exists('%shome.json')" % gamepage.OUT, 120,
+                         "the home screen's dump")
+        press(*START_BUTTON)
+        code = browser.wait_for("window.velkarn.exitCode !== null && String(window.velkarn.exitCode)", 60,
+                                "the run to end")
+        pressed = gamepage.read_json(browser, "pressed.json") or {}
+        checks.equal(code, "0", name + ": the run's exit code")
+        checks.expect(pressed.get("run", {}).get("IsGamePlay") is True,
+                      "%s on the start button starts the run: %r" % (name, pressed.get("run")))
+
+
+CASES = {"home": check_home, "progress": check_progress, "overlays": check_overlays, "pointers": check_pointers}
 
 
 def main():
