@@ -38,12 +38,22 @@ function(velkarn_link_whole target)
   endif()
 endfunction()
 
-# velkarn_platform_library(NAME DEPS a b c PUBLIC_LIBS x y PRIVATE_LIBS z)
+# velkarn_platform_library(NAME DEPS a b c PUBLIC_LIBS x y PRIVATE_LIBS z
+#                          [DESKTOP_ONLY file.cpp...] [WEB_SOURCES file.cpp...])
 # Builds src/platform/NAME/*.cpp (and detail/*.cpp) into platform_NAME; a folder with no
-# sources yet becomes an interface library so that its dependants still configure.
+# sources yet becomes an interface library so that its dependants still configure. The
+# browser build also takes the folder's web/*.cpp and the WEB_SOURCES, and leaves out the
+# DESKTOP_ONLY files (paths from the folder), which the web ones stand in for.
 function(velkarn_platform_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_LIBS;PRIVATE_LIBS;DESKTOP_ONLY;WEB_SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
+  if(EMSCRIPTEN)
+    file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp)
+    foreach(file ${ARG_DESKTOP_ONLY})
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+    list(APPEND sources ${web_sources} ${ARG_WEB_SOURCES})
+  endif()
   if(sources)
     add_library(platform_${name} STATIC ${sources})
     target_include_directories(platform_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

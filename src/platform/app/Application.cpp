@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/app/Frontend.h"
 #include "platform/app/StateDump.h"
 #include "platform/app/detail/FrameCount.h"
+#include "platform/app/detail/MainLoop.h"
 #include "platform/app/detail/StopSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/host/Host.h"
@@ -71,9 +73,9 @@ int Application::Main(int argc, char** argv, std::string_view version) {
     std::optional<AutomationScript> script;
     if (!LoadScript(settings, script)) return ExitUsage;
     detail::StopSignals signals;  // from here on a stop signal ends the run cleanly, even during start-up
-    Application application(settings, std::move(frontend));
-    if (!application.Start(error)) return Complain(ExitFailed, error);
-    return application.Run(script ? &*script : nullptr);
+    auto application = std::make_unique<Application>(settings, std::move(frontend));
+    if (!application->Start(error)) return Complain(ExitFailed, error);
+    return detail::RunMainLoop(std::move(application), std::move(script));
 }
 
 Application::Application(AppSettings settings, std::unique_ptr<Frontend> frontend)
@@ -127,19 +129,60 @@ bool Application::Start(std::string& error) {
 }
 
 int Application::Run(const AutomationScript* script) {
-    int exitCode = ExitDone;
-    std::string error;
+    Begin(script);
+    while (Step()) {
+    }
+    return Finish();
+}
+
+void Application::Begin(const AutomationScript* script) {
+    _script = script;
+    _nextLine = 0;
+    _over = false;
+    _exitCode = ExitDone;
     // Only a run that can be looked at afterwards pays for remembering what it showed.
     if (!_settings.dumpPath.empty() || (script && script->Dumps())) DrawnTexts::Start(*_engine);
-    if (script) {
-        if (script->Run(*this, error) == ScriptEnd::Failed) {
-            Log::Error(error);
-            exitCode = Complain(ExitFailed, error);
+}
+
+bool Application::Step() {
+    if (_over) return false;
+    if (_script && !Owes() && !RunScriptLines()) {
+        _over = true;
+        return false;
+    }
+    if (_framesOwed > 0) --_framesOwed;
+    // A frame that cannot run ends the run, under a script too (frame limit, stop signal).
+    _over = !RunFrame();
+    return !_over;
+}
+
+bool Application::Owes() {
+    if (_owedUntil && _engine->GetClock().UnscaledTime() >= *_owedUntil) _owedUntil.reset();
+    return _framesOwed > 0 || _owedUntil;
+}
+
+bool Application::RunScriptLines() {
+    while (!Owes()) {
+        if (_nextLine >= _script->CommandCount()) {
+            _script = nullptr;
+            return false;
         }
-    } else {
-        while (RunFrame()) {
+        std::string error;
+        if (std::optional<ScriptEnd> end = _script->RunLine(_nextLine++, *this, error)) {
+            if (*end == ScriptEnd::Failed) {
+                Log::Error(error);
+                _exitCode = Complain(ExitFailed, error);
+            }
+            _script = nullptr;
+            return false;
         }
     }
+    return true;
+}
+
+int Application::Finish() {
+    int exitCode = _exitCode;
+    std::string error;
     if (!_sceneError.empty()) exitCode = Complain(ExitFailed, _sceneError);
     Log::Info(Log::Str("run over after ", _framesRun, " frames",
                        detail::StopSignals::Requested() ? " (stop signal)" : ""));
@@ -176,8 +219,7 @@ bool Application::RunFrame() {
 }
 
 bool Application::RunFrames(long long count) {
-    for (long long i = 0; i < count; ++i)
-        if (!RunFrame()) return false;
+    _framesOwed = std::max(count, 0LL);
     return true;
 }
 
@@ -186,10 +228,7 @@ bool Application::RunSeconds(double seconds) {
     // and a script must give the same frames on every run.
     if (std::optional<int> fps = _frontend->FixedFrameRate())
         return RunFrames(detail::FramesFor(seconds, *fps));
-    const Clock& clock = _engine->GetClock();
-    double end = clock.UnscaledTime() + seconds - RealTimeTolerance;
-    while (clock.UnscaledTime() < end)
-        if (!RunFrame()) return false;
+    _owedUntil = _engine->GetClock().UnscaledTime() + seconds - RealTimeTolerance;
     return true;
 }
 

@@ -42,14 +42,26 @@ public:
     // a limit nor a script: until the signal); then the dump. Returns the exit code.
     // Signals only ask for a stop while a detail::StopSignals lives (Main makes one).
     int Run(const AutomationScript* script);
+    // The same run in steps, for a host that owns the loop (a browser page calls Step once
+    // a display frame): Begin, then Step until it returns false, then Finish for the exit
+    // code. Run is exactly that. Each step runs at most one frame: the script's lines that
+    // take no time run in the step that reaches them, then the frames a `wait`, `frames`
+    // or `drag` asked for, one a step.
+    void Begin(const AutomationScript* script);
+    bool Step();
+    int Finish();
 
     Engine& GetEngine() { return *_engine; }
 
 private:
     // One frame; false, without running it, when the run is over.
     bool RunFrame();
+    // For the script, these only say what is owed; Step runs the frames.
     bool RunFrames(long long count) override;
     bool RunSeconds(double seconds) override;
+    // The script's next lines up to one that owes frames; false when the script is over.
+    bool RunScriptLines();
+    bool Owes();
     bool WriteDump(const std::string& path, std::string& error) override;
     void SetTimeScale(float scale) override;
     AutomationHooks& Hooks() override;
@@ -71,4 +83,10 @@ private:
     double _nextStoreRetry = 0;
     bool _frontendClosed = false;
     std::string _sceneError;  // a scene load that failed during the run ends it
+    const AutomationScript* _script = nullptr;
+    size_t _nextLine = 0;
+    long long _framesOwed = 0;         // by `frames`, or by a wait counted in fixed frames
+    std::optional<double> _owedUntil;  // by a wait on the clock: frames until it reads this
+    int _exitCode = ExitDone;
+    bool _over = false;  // Step said the run is over
 };

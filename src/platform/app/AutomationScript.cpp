@@ -141,13 +141,16 @@ bool AutomationScript::Dumps() const {
 }
 
 ScriptEnd AutomationScript::Run(ScriptHost& host, std::string& error) const {
-    for (const ScriptCommand& command : _commands) {
-        std::string reason;
-        Next next = RunCommand(command, host, reason);
-        if (!next) continue;
-        if (*next == ScriptEnd::Failed)
-            error = _fileName + ":" + std::to_string(command.line) + ": " + command.source + ": " + reason;
-        return *next;
-    }
+    for (size_t index = 0; index < _commands.size(); ++index)
+        if (std::optional<ScriptEnd> end = RunLine(index, host, error)) return *end;
     return ScriptEnd::Finished;
+}
+
+std::optional<ScriptEnd> AutomationScript::RunLine(size_t index, ScriptHost& host, std::string& error) const {
+    const ScriptCommand& command = _commands.at(index);
+    std::string reason;
+    Next next = RunCommand(command, host, reason);
+    if (next == ScriptEnd::Failed)
+        error = _fileName + ":" + std::to_string(command.line) + ": " + command.source + ": " + reason;
+    return next;
 }

@@ -48,6 +48,9 @@ public:
 
     // Runs the lines in order; on Failed `error` says "FILE:LINE: <line>: what went wrong".
     ScriptEnd Run(ScriptHost& host, std::string& error) const;
+    // Runs the line at `index` (of CommandCount()): nothing when the script goes on with
+    // the next, else how it ended, with `error` as Run gives it.
+    std::optional<ScriptEnd> RunLine(size_t index, ScriptHost& host, std::string& error) const;
 
 private:
     std::string _fileName;

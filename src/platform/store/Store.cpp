@@ -8,6 +8,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/store/StoreValue.h"
+#include "platform/store/detail/DurableCommit.h"
 #include "platform/store/detail/StoreConnection.h"
 #include "platform/store/detail/StoreOverlay.h"
 #include "platform/store/detail/StoreQuarantine.h"
@@ -107,6 +108,7 @@ std::optional<StoreEntry> Find(const StoreConnection* connection, std::string_vi
 
 std::unique_ptr<Store> Store::Open(const std::string& dataDir) {
     Opened opened = dataDir.empty() ? InMemory("store: opened without a data folder") : OpenFile(dataDir);
+    if (!opened.path.empty()) detail::DurableCommit();  // a fresh file, or one moved aside
     return std::unique_ptr<Store>(new Store(std::move(opened)));
 }
 
@@ -156,6 +158,7 @@ bool Store::Flush() {
     }
     size_t count = _overlay->Count();
     if (!_overlay->WriteTo(*_connection).empty()) return false;
+    detail::DurableCommit();
     Log::Info(Log::Str("store: wrote the ", count, " changes kept in memory to ", _path));
     return true;
 }
@@ -181,7 +184,10 @@ void Store::Change(std::string_view action, std::optional<std::string_view> key,
     }
     if (Saves()) {
         std::string error = write(*_connection);
-        if (error.empty()) return;
+        if (error.empty()) {
+            detail::DurableCommit();
+            return;
+        }
         StartHolding(Log::Str("could not ", what(), ": ", error));
     }
     hold(*_overlay);

@@ -15,6 +15,9 @@
 namespace {
 
 // clang-format off
+EM_JS(void, page_error, (const char* why), {
+    Module.velkarnAudioState = {error: UTF8ToString(why)};
+});
 EM_JS(void, page_state, (int playing, int toneAlive, double tonePosition, int shotAlive), {
     Module.velkarnAudioState = {playing: !!playing, toneAlive: !!toneAlive, tonePosition: tonePosition,
                                 shotAlive: !!shotAlive};
@@ -55,7 +58,7 @@ int main() {
     std::string why;
     page.device = WebAudioDevice::Open(why);
     if (!page.device) {
-        EM_ASM({ Module.velkarnAudioState = {error : UTF8ToString($0)}; }, why.c_str());
+        page_error(why.c_str());
         return 0;
     }
     VoiceSettings tone;

@@ -1,7 +1,11 @@
 #include "platform/render/gl/GlRenderBackend.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#else
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+#endif
+#include "platform/render/gl/detail/GlApi.h"
 
 #include <algorithm>
 
@@ -20,6 +24,14 @@
 #include "platform/ui/CanvasSystem.h"
 
 namespace {
+
+bool HasCurrentContext() {
+#ifdef __EMSCRIPTEN__
+    return emscripten_webgl_get_current_context() != 0;
+#else
+    return SDL_GL_GetCurrentContext() != nullptr;
+#endif
+}
 
 // How often meshes nobody holds any more give their GPU buffers back, in frames.
 constexpr long long CollectEvery = 120;
@@ -63,8 +75,10 @@ GlRenderBackend::GlRenderBackend() : _overlaySource(CurrentCanvas) {
         Log::Error("GlRenderBackend: " + _font->Error() + "; labels and UI texts will not show");
     else
         TextMetrics::SetCurrent(_metrics.get());
-    if (!SDL_GL_GetCurrentContext()) {
-        _error = "GlRenderBackend needs a current OpenGL context (a window's or a GlOffscreenContext)";
+    if (!HasCurrentContext()) {
+        _error =
+            "GlRenderBackend needs a current OpenGL context (a window's, a GlOffscreenContext or the page's "
+            "WebGL 2 canvas)";
         return;
     }
     _ready = Build();

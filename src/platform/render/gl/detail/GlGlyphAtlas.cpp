@@ -1,6 +1,6 @@
 #include "platform/render/gl/detail/GlGlyphAtlas.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/detail/GlApi.h"
 
 #include <algorithm>
 #include <vector>

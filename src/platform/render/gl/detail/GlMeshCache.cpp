@@ -1,6 +1,6 @@
 #include "platform/render/gl/detail/GlMeshCache.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/detail/GlApi.h"
 
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/detail/GlVertexLayout.h"

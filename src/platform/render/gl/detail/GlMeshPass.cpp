@@ -1,6 +1,6 @@
 #include "platform/render/gl/detail/GlMeshPass.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/detail/GlApi.h"
 
 #include "platform/log/Log.h"
 #include "platform/render/DrawList.h"
@@ -20,8 +20,8 @@ namespace {
 // What an unset "_EmptyColor" shows: a dull grey that reads as "not yet filled".
 constexpr Color DefaultEmptyColor{0.28f, 0.29f, 0.33f, 1};
 
-std::string Header(int features, int textured, int filled, int soft) {
-    std::string header = "#version 330 core\n";
+std::string Defines(int features, int textured, int filled, int soft) {
+    std::string header;
     if (features & textured) header += "#define TEXTURED\n";
     if (features & filled) header += "#define FILL\n";
     if (features & soft) header += "#define SOFT\n";
@@ -37,8 +37,8 @@ GlMeshPass::~GlMeshPass() {
 bool GlMeshPass::Build(std::string& error) {
     glGenBuffers(1, &_instances);
     auto plain = std::make_unique<GlProgram>();
-    std::string vertex = Header(0, Textured, Filled, Soft) + MeshVertexShader;
-    std::string fragment = Header(0, Textured, Filled, Soft) + MeshFragmentShader;
+    std::string vertex = Defines(0, Textured, Filled, Soft) + MeshVertexShader;
+    std::string fragment = Defines(0, Textured, Filled, Soft) + MeshFragmentShader;
     if (!plain->Build("mesh", vertex.c_str(), fragment.c_str(), error)) return false;
     _variants[0] = std::move(plain);
     return true;
@@ -48,8 +48,8 @@ GlProgram* GlMeshPass::Variant(int features) {
     if (_variants[size_t(features)]) return _variants[size_t(features)].get();
     if (_failed[size_t(features)]) return nullptr;
     auto program = std::make_unique<GlProgram>();
-    std::string vertex = Header(features, Textured, Filled, Soft) + MeshVertexShader;
-    std::string fragment = Header(features, Textured, Filled, Soft) + MeshFragmentShader;
+    std::string vertex = Defines(features, Textured, Filled, Soft) + MeshVertexShader;
+    std::string fragment = Defines(features, Textured, Filled, Soft) + MeshFragmentShader;
     std::string error;
     if (!program->Build("mesh", vertex.c_str(), fragment.c_str(), error)) {
         Log::Error("GlRenderBackend: " + error);

@@ -1,8 +1,10 @@
 #include "platform/render/gl/detail/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/detail/GlApi.h"
 
 #include <algorithm>
+
+#include "platform/render/gl/detail/GlShaderSource.h"
 
 namespace detail {
 
@@ -25,7 +27,8 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GLuint Compile(GLenum stage, const char* source, std::string& error) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {GlslHeader, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

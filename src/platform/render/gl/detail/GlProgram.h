@@ -17,6 +17,7 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
+    // The sources go after the target's GlslHeader (their "#version" and precision).
     // False with the compiler's or linker's words in `error` (prefixed by `name`).
     bool Build(std::string_view name, const char* vertexSource, const char* fragmentSource,
                std::string& error);

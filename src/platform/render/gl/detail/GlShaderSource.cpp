@@ -2,6 +2,15 @@
 
 namespace detail {
 
+#ifdef __EMSCRIPTEN__
+// Full precision everywhere, as the desktop computes: the glyphs' distance field and the
+// fog would band at the fragment stage's lower defaults.
+const char* const GlslHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+#else
+const char* const GlslHeader = "#version 330 core\n";
+#endif
+
 // Variants by #define: TEXTURED samples the material's texture, FILL splits the colour at
 // "_Progress", SOFT fades the alpha towards the rim of the uv square. Without them
 // everything is worked out per vertex and the fragment shader only writes the colour:
@@ -111,7 +120,7 @@ void main() {
 
 // Horizontal bands over the screen, coloured per vertex by the elevation of the view ray
 // through them: the fragment shader only writes the colour.
-const char* const SkyVertexShader = R"(#version 330 core
+const char* const SkyVertexShader = R"(
 uniform mat3 uCameraToWorld;  // the camera's turn
 uniform vec2 uHalfView;       // tangents of half the view across and up; 0 for orthographic
 uniform int uBands;
@@ -130,7 +139,7 @@ void main() {
 }
 )";
 
-const char* const SkyFragmentShader = R"(#version 330 core
+const char* const SkyFragmentShader = R"(
 in vec3 vColor;
 out vec4 outColor;
 void main() {
@@ -138,7 +147,7 @@ void main() {
 }
 )";
 
-const char* const ParticleVertexShader = R"(#version 330 core
+const char* const ParticleVertexShader = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCentreSize;
 layout(location = 2) in vec4 aColor;
@@ -155,7 +164,7 @@ void main() {
 }
 )";
 
-const char* const ParticleFragmentShader = R"(#version 330 core
+const char* const ParticleFragmentShader = R"(
 in vec2 vLocal;
 in vec4 vColor;
 out vec4 outColor;
@@ -167,7 +176,7 @@ void main() {
 }
 )";
 
-const char* const ShapeVertexShader = R"(#version 330 core
+const char* const ShapeVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -190,7 +199,7 @@ void main() {
 // aShape.x is the kind: 0 plain, 1 rounded rectangle, 2 ellipse, 3 right-pointing triangle
 // (yz: the rectangle's size in pixels, w: the corner radius), 4 glyph (y: the fill edge,
 // z: the outline edge or below 0 for none), 5 picture (the texture on unit 1 over the rect).
-const char* const ShapeFragmentShader = R"(#version 330 core
+const char* const ShapeFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vShape;

@@ -2,11 +2,14 @@
 
 namespace detail {
 
-// GLSL 330 core sources of the back end's programs.
+// The back end's programs, one source for both targets: GLSL 330 core on the desktop,
+// GLSL ES 3.00 in the browser. The sources keep to what both read (no implicit int to
+// float conversions, no features past 330); the first line of each stage is GlslHeader.
+extern const char* const GlslHeader;
 
 // Meshes, instanced: lit per vertex (one key light, sky/ground ambient, a rim), fogged,
 // with the fill split, an optional texture and the soft disc of blob shadows as variants
-// chosen by #define (TEXTURED, FILL, SOFT); the "#version" line is the builder's.
+// chosen by #define (TEXTURED, FILL, SOFT), which GlMeshPass puts before the source.
 extern const char* const MeshVertexShader;
 extern const char* const MeshFragmentShader;
 // The sky: a gradient by view elevation from the horizon colour up to the zenith, in bands.

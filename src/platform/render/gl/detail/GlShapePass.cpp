@@ -1,6 +1,6 @@
 #include "platform/render/gl/detail/GlShapePass.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/detail/GlApi.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>

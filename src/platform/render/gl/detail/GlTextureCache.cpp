@@ -1,6 +1,6 @@
 #include "platform/render/gl/detail/GlTextureCache.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/detail/GlApi.h"
 
 #include "platform/render/Texture.h"
 #include "platform/render/Textures.h"

@@ -1,6 +1,6 @@
 #include "platform/render/gl/detail/GlVertexLayout.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/detail/GlApi.h"
 
 namespace detail {
 

@@ -1,0 +1,7 @@
+#include "platform/store/detail/DurableCommit.h"
+
+namespace detail {
+
+void DurableCommit() {}
+
+}  // namespace detail
