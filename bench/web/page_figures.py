@@ -30,7 +30,7 @@ import gamepage  # noqa: E402
 from browser import Browser  # noqa: E402
 from servers import Server  # noqa: E402
 
-HOME = "wait 4\ndump home.json\nquit\n"
+HOME = "wait 6.5\ndump home.json\nquit\n"
 LEVEL_SECONDS = 100
 SAMPLE_EVERY = 5
 

@@ -22,7 +22,8 @@ from servers import Server  # noqa: E402
 # Every run: English, one seed, and the headless frame (each frame 1/60 s of game time,
 # waits counted in frames), so a slow software GL plays the same run, only slower.
 OPTIONS = {"lang": "en", "seed": "1", "fixed-frame-time": ""}
-HOME_SCRIPT = "wait 5\nscreenshot home.png\ndump home.json\nquit\n"
+# A crowd of ten, as the window tests have it, for the crowd's colour to show.
+HOME_SCRIPT = "store int Velkarn_AddRoleLvl 10\nwait 6.5\nscreenshot home.png\ndump home.json\nquit\n"
 
 
 def lists(names, name):
@@ -51,7 +52,7 @@ def check_home(checks, browser, server):
 # the next one set up (a crowd that never steers wins it about 38 s in).
 WIN_SCRIPT = ("store int Velkarn_Gold 0\nwait 16\nscreenshot run.png\ndump run.json\n"
               "wait 40\ndump won.json\nquit\n")
-AGAIN_SCRIPT = "wait 5\nscreenshot again.png\ndump again.json\nquit\n"
+AGAIN_SCRIPT = "wait 6.5\nscreenshot again.png\ndump again.json\nquit\n"
 
 
 def check_progress(checks, browser, server):
@@ -87,12 +88,14 @@ def check_progress(checks, browser, server):
     checks.expect(str(gold) in drawn, "the home screen shows the gold, %d" % gold)
     picture = gamepage.read_picture(browser, "again.png")
     if checks.expect(picture is not None, "the game's screenshot of the second visit"):
-        pictures.expect_probes(checks, picture, pictures.HOME, "the second visit's home screenshot")
+        # A first-level crowd is one stickman: the screen's own places only.
+        home = [probe for probe in pictures.HOME if probe[2] is not pictures.crowd_blue]
+        pictures.expect_probes(checks, picture, home, "the second visit's home screenshot")
 
 
 # The desktop host's privacy page over the settings panel, and closed again: the overlay is
 # drawn by the game's own UI, so the page shows it as the window does.
-OVERLAY_SCRIPT = ("wait 5\nclick SetBut\nwait 0.5\nclick PrivacyButton\nwait 0.5\nscreenshot privacy.png\n"
+OVERLAY_SCRIPT = ("wait 6.5\nclick SetBut\nwait 0.5\nclick PrivacyButton\nwait 0.5\nscreenshot privacy.png\n"
                   "click HostPrivacyClose\nwait 0.5\nclick CloseButton\nwait 0.5\nscreenshot closed.png\nquit\n")
 PRIVACY_BAR = pictures.near("#293347", 6)  # the privacy page's title bar, drawn flat
 OVERLAY_SHOTS = [
@@ -115,7 +118,7 @@ def check_overlays(checks, browser, server):
 
 # A finger and a mouse press the start button as a player does (the page's own events, not
 # a script line): the run starts.
-POINTER_SCRIPT = "wait 5\ndump home.json\nwait 3\ndump pressed.json\nquit\n"
+POINTER_SCRIPT = "wait 6.5\ndump home.json\nwait 3\ndump pressed.json\nquit\n"
 START_BUTTON = (270, 680)
 
 

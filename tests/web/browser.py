@@ -202,13 +202,17 @@ class Browser:
         data = self.send("Page.captureScreenshot", format="png")["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
 
-    def tap(self, x, y):
-        """A finger's press and release at (x, y) in page pixels."""
+    def tap(self, x, y, hold=0.1):
+        """A finger's press at (x, y) in page pixels, released `hold` seconds later (a
+        player's tap lasts about a tenth of a second)."""
         point = [{"x": x, "y": y}]
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+        time.sleep(hold)
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
-    def click(self, x, y):
-        """A mouse's left press and release at (x, y) in page pixels."""
-        for kind in ("mousePressed", "mouseReleased"):
-            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+    def click(self, x, y, hold=0.1):
+        """A mouse's left press at (x, y) in page pixels, released `hold` seconds later."""
+        self.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.send("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left", clickCount=1)
+        time.sleep(hold)
+        self.send("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left", clickCount=1)

@@ -1,5 +1,6 @@
 #include "platform/app/html5/WebInput.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstring>
@@ -42,6 +43,24 @@ std::optional<KeySteering::Side> SteeringSide(const std::string& name) {
     return std::nullopt;
 }
 
+// Where the canvas's top left corner is on the page. The events' own canvasX/Y are not
+// filled by this emscripten (its deprecated target lookup is off), so positions are the
+// event's client position less this.
+// clang-format off
+EM_JS(void, velkarn_canvas_origin, (const char* selector, double* left, double* top), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    var rect = canvas ? canvas.getBoundingClientRect() : {left: 0, top: 0};
+    HEAPF64[left >> 3] = rect.left;
+    HEAPF64[top >> 3] = rect.top;
+});
+// clang-format on
+
+Vector2 OnCanvas(const WebInput& input, long clientX, long clientY) {
+    double left = 0, top = 0;
+    velkarn_canvas_origin(input.Canvas().c_str(), &left, &top);
+    return {float(double(clientX) - left), float(double(clientY) - top)};
+}
+
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* mouse, void* user) {
     if (mouse->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;  // the left button only
     Event event;
@@ -49,9 +68,11 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* mouse, void* user) {
                  : type == EMSCRIPTEN_EVENT_MOUSEUP ? Kind::Up
                                                     : Kind::Move;
     event.holder = Holder::Mouse;
-    event.x = float(mouse->canvasX);
-    event.y = float(mouse->canvasY);
-    static_cast<WebInput*>(user)->Queue(event);
+    auto* input = static_cast<WebInput*>(user);
+    Vector2 at = OnCanvas(*input, mouse->clientX, mouse->clientY);
+    event.x = at.x;
+    event.y = at.y;
+    input->Queue(event);
     return EM_TRUE;
 }
 
@@ -66,8 +87,9 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* touch, void* user) {
         event.kind = kind;
         event.holder = Holder::Finger;
         event.finger = point.identifier;
-        event.x = float(point.canvasX);
-        event.y = float(point.canvasY);
+        Vector2 at = OnCanvas(*static_cast<WebInput*>(user), point.clientX, point.clientY);
+        event.x = at.x;
+        event.y = at.y;
         static_cast<WebInput*>(user)->Queue(event);
     }
     return EM_TRUE;  // the browser neither scrolls nor makes mouse events of it

@@ -40,6 +40,7 @@ public:
         std::string key;
     };
     void Queue(Event event) { _queued.push_back(std::move(event)); }
+    const std::string& Canvas() const { return _canvas; }
 
 private:
     void Apply(const Event& event, const Letterbox& box, float dragThreshold);
