@@ -48,10 +48,11 @@ def check_home(checks, browser, server):
     pictures.expect_probes(checks, browser.screenshot(), pictures.HOME, "the page's picture of the home screen")
 
 
-# The bot from a first launch: a picture 14 s into the run, then until level 1 is won and
-# the next one set up (a crowd that never steers wins it about 38 s in).
-WIN_SCRIPT = ("store int Velkarn_Gold 0\nwait 16\nscreenshot run.png\ndump run.json\n"
-              "wait 40\ndump won.json\nquit\n")
+# The bot from a first launch: a picture of its crowd early in the run (still in its own blue:
+# a prop gate later dresses it as a character), then until level 1 is won and the next one
+# set up, as the desktop scenario plays it (tests/scenarios/first_win.txt: 55 s).
+WIN_SCRIPT = ("store int Velkarn_Gold 0\nwait 11\nscreenshot run.png\ndump run.json\n"
+              "wait 44\ndump won.json\nquit\n")
 AGAIN_SCRIPT = "wait 6.5\nscreenshot again.png\ndump again.json\nquit\n"
 
 
@@ -62,7 +63,7 @@ def check_progress(checks, browser, server):
     run, won = gamepage.read_json(browser, "run.json"), gamepage.read_json(browser, "won.json")
     if not checks.expect(run is not None and won is not None, "the run's dumps were written"):
         return
-    checks.expect(run.get("run", {}).get("IsGamePlay") is True, "the run is on 16 s in: %r" % run.get("run"))
+    checks.expect(run.get("run", {}).get("IsGamePlay") is True, "the run is on 11 s in: %r" % run.get("run"))
     picture = gamepage.read_picture(browser, "run.png")
     if checks.expect(picture is not None, "the game's screenshot of the run"):
         pictures.expect_probes(checks, picture, pictures.RUN, "the run's screenshot")
