@@ -22,11 +22,13 @@ from servers import Server  # noqa: E402
 OPTIONS = {"scene": "Showcase", "seed": "1", "fixed-frame-time": ""}
 SCRIPT = "wait 1\nscreenshot showcase.png\nquit\n"
 # Two software rasterisers never agree on every edge pixel and every rounding: a pixel
-# "agrees" within 24 of 255 on each channel; at least 97 % must, and the mean difference
-# stays under 3. A wrong colour, light, text or a missing batch moves far more than that.
-CHANNEL_TOLERANCE = 24
-AGREEING_AT_LEAST = 0.97
-MEAN_AT_MOST = 3.0
+# "agrees" within 16 of 255 on each channel; at least 99.5 % must, and the mean difference
+# stays under 0.8. Measured: 99.8 % and 0.13 between the two renderers; the desktop's own
+# frames 60 and 61 (the crowd one frame on) agree on 97.2 % with a mean of 1.4, so even a
+# frame's drift fails.
+CHANNEL_TOLERANCE = 16
+AGREEING_AT_LEAST = 0.995
+MEAN_AT_MOST = 0.8
 
 
 def desktop_picture(velkarn, folder):
