@@ -52,13 +52,16 @@
   Module.print = function (text) { output.push(text); console.log(text); };
   Module.printErr = function (text) { output.push(text); console.error(text); };
   Module.onVelkarnExit = function (code) { page.exitCode = code; };
-  // A run that ends before its first frame (a bad option, a start-up that failed) exits.
-  Module.onExit = function (code) { if (page.exitCode === null) page.exitCode = code; };
   Module.onRuntimeInitialized = function () { Module.setStatus(""); };
   // The data file's loader has its own preRun already: these are added beside it.
   Module.preRun = Module.preRun || [];
   Module.postRun = Module.postRun || [];
-  Module.postRun.push(function () { page.started = true; });
+  Module.postRun.push(function () {
+    page.started = true;
+    // A run that ended in main (a bad option, --help, a start-up that failed) set no loop
+    // going: main's return is its exit code.
+    if (!Browser.mainLoop.func && page.exitCode === null) page.exitCode = EXITSTATUS;
+  });
 
   function fail(why) {
     page.error = why;

@@ -3,16 +3,24 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cstring>
-#include <optional>
-
-#include "platform/ui/Input.h"
-
 namespace {
+
+// Where the canvas's top-left corner is in the page's viewport (events come in viewport
+// pixels; the canvas fills the page, but a page may place it otherwise).
+// clang-format off
+EM_JS(double, CanvasLeft, (const char* selector), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    return canvas ? canvas.getBoundingClientRect().left : 0;
+});
+EM_JS(double, CanvasTop, (const char* selector), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    return canvas ? canvas.getBoundingClientRect().top : 0;
+});
+// clang-format on
 
 using Event = WebInput::Event;
 using Kind = WebInput::Kind;
-using Holder = WebInput::Holder;
+using Holder = WindowInput::Holder;
 
 // The desktop's key names for the page's KeyboardEvent.key values; empty for keys the
 // game has no name for.
@@ -37,30 +45,6 @@ std::string KeyName(const EmscriptenKeyboardEvent& event) {
     return "";
 }
 
-std::optional<KeySteering::Side> SteeringSide(const std::string& name) {
-    if (name == "Left" || name == "A") return KeySteering::Side::Left;
-    if (name == "Right" || name == "D") return KeySteering::Side::Right;
-    return std::nullopt;
-}
-
-// Where the canvas's top left corner is on the page. The events' own canvasX/Y are not
-// filled by this emscripten (its deprecated target lookup is off), so positions are the
-// event's client position less this.
-// clang-format off
-EM_JS(void, velkarn_canvas_origin, (const char* selector, double* left, double* top), {
-    var canvas = document.querySelector(UTF8ToString(selector));
-    var rect = canvas ? canvas.getBoundingClientRect() : {left: 0, top: 0};
-    HEAPF64[left >> 3] = rect.left;
-    HEAPF64[top >> 3] = rect.top;
-});
-// clang-format on
-
-Vector2 OnCanvas(const WebInput& input, long clientX, long clientY) {
-    double left = 0, top = 0;
-    velkarn_canvas_origin(input.Canvas().c_str(), &left, &top);
-    return {float(double(clientX) - left), float(double(clientY) - top)};
-}
-
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* mouse, void* user) {
     if (mouse->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;  // the left button only
     Event event;
@@ -68,11 +52,9 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* mouse, void* user) {
                  : type == EMSCRIPTEN_EVENT_MOUSEUP ? Kind::Up
                                                     : Kind::Move;
     event.holder = Holder::Mouse;
-    auto* input = static_cast<WebInput*>(user);
-    Vector2 at = OnCanvas(*input, mouse->clientX, mouse->clientY);
-    event.x = at.x;
-    event.y = at.y;
-    input->Queue(event);
+    event.x = float(mouse->clientX);
+    event.y = float(mouse->clientY);
+    static_cast<WebInput*>(user)->Queue(event);
     return EM_TRUE;
 }
 
@@ -87,9 +69,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* touch, void* user) {
         event.kind = kind;
         event.holder = Holder::Finger;
         event.finger = point.identifier;
-        Vector2 at = OnCanvas(*static_cast<WebInput*>(user), point.clientX, point.clientY);
-        event.x = at.x;
-        event.y = at.y;
+        event.x = float(point.clientX);
+        event.y = float(point.clientY);
         static_cast<WebInput*>(user)->Queue(event);
     }
     return EM_TRUE;  // the browser neither scrolls nor makes mouse events of it
@@ -98,12 +79,15 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* touch, void* user) {
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* key, void* user) {
     std::string name = KeyName(*key);
     if (name.empty()) return EM_FALSE;
-    if (key->repeat) return EM_TRUE;
+    // Function keys reach the game but stay the browser's too (reload, full screen, tools).
+    EM_BOOL taken =
+        name.size() > 1 && name[0] == 'F' && name[1] >= '1' && name[1] <= '9' ? EM_FALSE : EM_TRUE;
+    if (key->repeat) return taken;
     Event event;
     event.kind = type == EMSCRIPTEN_EVENT_KEYDOWN ? Kind::KeyDown : Kind::KeyUp;
     event.key = std::move(name);
     static_cast<WebInput*>(user)->Queue(std::move(event));
-    return EM_TRUE;
+    return taken;
 }
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user) {
@@ -154,73 +138,23 @@ void WebInput::Listen(const std::string& canvasSelector) {
 void WebInput::Pump(const Letterbox& box, float dragThreshold) {
     std::vector<Event> events;
     events.swap(_queued);
-    for (const Event& event : events) Apply(event, box, dragThreshold);
+    Vector2 corner{float(CanvasLeft(_canvas.c_str())), float(CanvasTop(_canvas.c_str()))};
+    for (const Event& event : events) Apply(event, box, dragThreshold, corner);
 }
 
-void WebInput::Apply(const Event& event, const Letterbox& box, float dragThreshold) {
+void WebInput::Apply(const Event& event, const Letterbox& box, float dragThreshold, Vector2 canvasCorner) {
+    Vector2 at{event.x - canvasCorner.x, event.y - canvasCorner.y};
     switch (event.kind) {
-        case Kind::Down: PointerDown(event, box, dragThreshold); break;
-        case Kind::Move: PointerMove(event, box); break;
-        case Kind::Up: PointerUp(event, box); break;
-        case Kind::KeyDown: Key(event.key, true); break;
-        case Kind::KeyUp: Key(event.key, false); break;
-        case Kind::Blur: ReleaseAll(dragThreshold); break;
-    }
-}
-
-bool WebInput::Holds(Holder holder, int64_t finger) const {
-    return _holder == holder && (holder != Holder::Finger || _finger == finger);
-}
-
-void WebInput::PointerDown(const Event& event, const Letterbox& box, float dragThreshold) {
-    Vector2 at = box.WindowToGame({event.x, event.y});
-    if (_holder != Holder::None || !box.InGame(at)) return;
-    _steering.Lift(dragThreshold);  // the hand takes the pointer from the keys
-    _holder = event.holder;
-    _finger = event.finger;
-    _last = at;
-    Input::FeedPointerDown(at);
-}
-
-void WebInput::PointerMove(const Event& event, const Letterbox& box) {
-    Vector2 at = box.WindowToGame({event.x, event.y});
-    if (Holds(event.holder, event.finger)) {
-        _last = box.ClampToGame(at);
-        Input::FeedPointerMove(_last);
-    } else if (_holder == Holder::None && event.holder == Holder::Mouse && !_steering.Dragging() &&
-               box.InGame(at)) {
-        Input::FeedPointerMove(at);  // hovering
-    }
-}
-
-void WebInput::PointerUp(const Event& event, const Letterbox& box) {
-    if (!Holds(event.holder, event.finger)) return;
-    _last = box.ClampToGame(box.WindowToGame({event.x, event.y}));
-    Input::FeedPointerUp(_last);
-    _holder = Holder::None;
-}
-
-void WebInput::Key(const std::string& name, bool down) {
-    if (auto side = SteeringSide(name)) _steering.SetHeld(*side, down);
-    if (down && !_keysHeld.count(name)) {
-        _keysHeld.insert(name);
-        Input::FeedKeyDown(name);
-    } else if (!down && _keysHeld.erase(name)) {
-        Input::FeedKeyUp(name);
+        case Kind::Down: _window.PointerDown(event.holder, event.finger, at, box, dragThreshold); break;
+        case Kind::Move: _window.PointerMove(event.holder, event.finger, at, box); break;
+        case Kind::Up: _window.PointerUp(event.holder, event.finger, at, box); break;
+        case Kind::KeyDown: _window.Key(event.key, true); break;
+        case Kind::KeyUp: _window.Key(event.key, false); break;
+        case Kind::Blur: _window.ReleaseAll(dragThreshold); break;
     }
 }
 
 void WebInput::Forget() {
     _queued.clear();
-    _holder = Holder::None;
-    _keysHeld.clear();
-    _steering.Forget();
-}
-
-void WebInput::ReleaseAll(float dragThreshold) {
-    if (_holder != Holder::None) Input::FeedPointerUp(_last);
-    _holder = Holder::None;
-    _steering.Reset(dragThreshold);
-    for (const std::string& name : _keysHeld) Input::FeedKeyUp(name);
-    _keysHeld.clear();
+    _window.Forget();
 }
