@@ -30,12 +30,20 @@ def lists(names, name):
     return isinstance(names, list) and name in names
 
 
+def played(checks, browser, server, options, script, seconds, what, dump):
+    """Runs the page with the script; the dump it wrote as `dump`, or None with the failure
+    recorded (a run that did not end well, or no dump)."""
+    code = gamepage.play(browser, server, options, script, seconds)
+    if not checks.equal(code, 0, "%s: the exit code; the page printed:\n%s" % (what, gamepage.output(browser))):
+        return None
+    written = gamepage.read_json(browser, dump)
+    checks.expect(written is not None, "%s: the dump %s was written" % (what, dump))
+    return written
+
+
 def check_home(checks, browser, server):
-    code = gamepage.play(browser, server, OPTIONS, HOME_SCRIPT, 120)
-    if not checks.equal(code, 0, "the home run's exit code; the page printed:\n" + gamepage.output(browser)):
-        return
-    dump = gamepage.read_json(browser, "home.json")
-    if not checks.expect(dump is not None, "the home screen's dump was written"):
+    dump = played(checks, browser, server, OPTIONS, HOME_SCRIPT, 120, "the home screen", "home.json")
+    if dump is None:
         return
     checks.equal(dump.get("scene"), "Main", "the scene after the start-up")
     checks.expect(lists(dump.get("panels"), "MainPanel"), "the home screen is up: %r" % dump.get("panels"))
@@ -57,11 +65,9 @@ AGAIN_SCRIPT = "wait 6.5\nscreenshot again.png\ndump again.json\nquit\n"
 
 
 def check_progress(checks, browser, server):
-    code = gamepage.play(browser, server, dict(OPTIONS, autoplay=""), WIN_SCRIPT, 600)
-    if not checks.equal(code, 0, "the bot's run's exit code; the page printed:\n" + gamepage.output(browser)):
-        return
-    run, won = gamepage.read_json(browser, "run.json"), gamepage.read_json(browser, "won.json")
-    if not checks.expect(run is not None and won is not None, "the run's dumps were written"):
+    won = played(checks, browser, server, dict(OPTIONS, autoplay=""), WIN_SCRIPT, 600, "the bot's run", "won.json")
+    run = gamepage.read_json(browser, "run.json")
+    if won is None or not checks.expect(run is not None, "the bot's run: the dump run.json was written"):
         return
     checks.expect(run.get("run", {}).get("IsGamePlay") is True, "the run is on 11 s in: %r" % run.get("run"))
     picture = gamepage.read_picture(browser, "run.png")
@@ -75,11 +81,8 @@ def check_progress(checks, browser, server):
         return
 
     # The same browser loads the page again: the store comes back from the page's storage.
-    code = gamepage.play(browser, server, OPTIONS, AGAIN_SCRIPT, 120)
-    if not checks.equal(code, 0, "the second visit's exit code; the page printed:\n" + gamepage.output(browser)):
-        return
-    again = gamepage.read_json(browser, "again.json")
-    if not checks.expect(again is not None, "the second visit's dump was written"):
+    again = played(checks, browser, server, OPTIONS, AGAIN_SCRIPT, 120, "the second visit", "again.json")
+    if again is None:
         return
     checks.equal((gamepage.stored(again, "Velkarn_Level"), gamepage.stored(again, "Velkarn_Gold")),
                  (2, gold), "the stored level and gold on the second visit")

@@ -1,13 +1,7 @@
 #include "platform/audio/NullAudioDevice.h"
 
-#include <algorithm>
-
 // It never mixes, so one frame of mixing room is all it keeps.
-NullAudioDevice::NullAudioDevice() : _mixer(AudioClip::SampleRate, 1) {}
-
-VoiceId NullAudioDevice::Start(const VoiceSettings& settings) {
-    return _mixer.Start(settings);
-}
+NullAudioDevice::NullAudioDevice() : MixerDevice(AudioClip::SampleRate, 1) {}
 
 void NullAudioDevice::Stop(VoiceId voice) {
     _mixer.Stop(voice);

@@ -63,7 +63,7 @@ EM_JS(int, velkarn_web_audio_running, (int page), {
 });
 // clang-format on
 
-WebAudioDevice::WebAudioDevice() : _mixer(OutputRate, BlockFrames), _block(BlockFrames) {}
+WebAudioDevice::WebAudioDevice() : MixerDevice(OutputRate, BlockFrames), _block(BlockFrames) {}
 
 std::unique_ptr<WebAudioDevice> WebAudioDevice::Open(std::string& why) {
     std::unique_ptr<WebAudioDevice> device(new WebAudioDevice());

@@ -15,10 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioDevice.h"
-#include "platform/audio/detail/VoiceMixer.h"
+#include "platform/audio/detail/MixerDevice.h"
 
-class WebAudioDevice : public AudioDevice {
+class WebAudioDevice : public detail::MixerDevice {
 public:
     static constexpr int OutputRate = AudioClip::SampleRate;
     static constexpr int BlockFrames = 2048;  // what a script processor asks at a time (about 46 ms)
@@ -31,16 +30,6 @@ public:
     WebAudioDevice& operator=(const WebAudioDevice&) = delete;
 
     const char* Name() const override { return "web"; }
-    VoiceId Start(const VoiceSettings& settings) override { return _mixer.Start(settings); }
-    void Stop(VoiceId voice) override { _mixer.Stop(voice); }
-    void SetPaused(VoiceId voice, bool paused) override { _mixer.SetPaused(voice, paused); }
-    void SetVolume(VoiceId voice, float volume) override { _mixer.SetVolume(voice, volume); }
-    void SetPitch(VoiceId voice, float pitch) override { _mixer.SetPitch(voice, pitch); }
-    void SetLoop(VoiceId voice, bool loop) override { _mixer.SetLoop(voice, loop); }
-    void Seek(VoiceId voice, float seconds) override { _mixer.Seek(voice, seconds); }
-    bool IsAlive(VoiceId voice) const override { return _mixer.IsAlive(voice); }
-    float Position(VoiceId voice) const override { return _mixer.Position(voice); }
-    void SetListener(float volume, bool paused) override { _mixer.SetListener(volume, paused); }
     void Advance(double seconds) override;
 
     // True once the browser lets the page sound (after the first gesture).
@@ -52,7 +41,6 @@ public:
 private:
     WebAudioDevice();
 
-    detail::VoiceMixer _mixer;
     std::vector<float> _block;
     int _page = 0;  // this device's entry on the page
 };

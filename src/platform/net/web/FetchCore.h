@@ -5,9 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/net/HttpRequest.h"
-#include "platform/net/HttpResult.h"
-#include "platform/net/detail/HttpUrl.h"
+#include "platform/net/detail/HttpJob.h"
 
 namespace detail {
 
@@ -25,15 +23,8 @@ namespace detail {
 // (status 0, "HTTP redirect not followed"); the desktop says "HTTP 302".
 class FetchCore {
 public:
-    struct Job {
-        uint64_t id = 0;
-        HttpRequest request;
-        HttpUrl url;
-    };
-    struct Done {
-        uint64_t id = 0;
-        HttpResult result;
-    };
+    using Job = HttpJob;
+    using Done = HttpDone;
 
     explicit FetchCore(int parallel);
     ~FetchCore();
