@@ -4,8 +4,8 @@
 // - `script=URL` fetches an automation script (relative to the page) and runs it as
 //   --script; `script-text=...` gives one inline;
 // - the data folder (`data-dir`, default /velkarn/data) is IndexedDB-backed and read back
-//   before the game starts, so progress survives a reload (the store syncs it after every
-//   commit);
+//   before the game starts, so progress survives a reload (the store saves its files after
+//   every commit; the log and statistics stay in memory);
 // - relative output files (`--dump d.json`, `screenshot s.png`) go to /velkarn/out;
 // - `window.velkarn` lets a test read what the game wrote and how the run ended.
 (function () {
@@ -35,6 +35,7 @@
     exitCode: null,       // set when the run ends
     error: null,          // why the page could not start the game
     started: false,       // main has run (the browser owns the frames from then on)
+    startedAt: null,      // when, in ms of performance.now() from the page's start
     readText: function (path) { return FS.readFile(path, { encoding: "utf8" }); },
     readBase64: function (path) {
       var bytes = FS.readFile(path), text = "";
@@ -43,10 +44,11 @@
     },
     exists: function (path) { try { FS.stat(path); return true; } catch (e) { return false; } },
     list: function (path) { return FS.readdir(path).filter(function (n) { return n !== "." && n !== ".."; }); },
-    // How the data folder's saving stands: {syncs, failures, running, again}.
+    // How the saving of the progress stands: {asked, syncs, failures, running, again}.
     store: function () {
       var state = Module.velkarnStore || {};
-      return { syncs: state.syncs || 0, failures: state.failures || 0, running: !!state.running, again: !!state.again };
+      return { asked: state.asked || 0, syncs: state.syncs || 0, failures: state.failures || 0,
+               running: !!state.running, again: !!state.again };
     },
   });
   Module.print = function (text) { output.push(text); console.log(text); };
@@ -58,6 +60,7 @@
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
     page.started = true;
+    page.startedAt = performance.now();
     // A run that ended in main (a bad option, --help, a start-up that failed) set no loop
     // going: main's return is its exit code.
     if (!Browser.mainLoop.func && page.exitCode === null) page.exitCode = EXITSTATUS;

@@ -2,31 +2,39 @@
 
 #include <algorithm>
 
-#include "core/FarScenery.h"
 #include "platform/render/Renderer.h"
 
+void SceneryFade::Show(const Hiding& hiding, bool shown) {
+    Renderer* renderer = hiding.renderer.Get();
+    if (!renderer) return;
+    if (hiding.subMesh == FarScenery::WholeRenderer)
+        renderer->SetEnabled(shown);
+    else
+        renderer->SetSubMeshShown(hiding.subMesh, shown);
+}
+
 void SceneryFade::Clear(Vector3 camera, Vector3 crowd) {
-    std::erase_if(_hidden, [&](const Ref<Renderer>& hidden) {
-        Renderer* renderer = hidden.Get();
+    std::erase_if(_hidden, [&](const Hiding& hidden) {
+        Renderer* renderer = hidden.renderer.Get();
         if (!renderer) return true;
-        if (FarScenery::Crosses(*renderer, camera, crowd, Margin)) return false;
-        renderer->SetEnabled(true);
+        if (FarScenery::Crosses({renderer, hidden.subMesh}, camera, crowd, Margin)) return false;
+        Show(hidden, true);
         return true;
     });
-    FarScenery::RenderersOn(camera, crowd, Margin, _found);
-    for (Renderer* renderer : _found) {
-        renderer->SetEnabled(false);
-        _hidden.push_back(renderer);
+    FarScenery::PiecesOn(camera, crowd, Margin, _found);
+    for (const FarScenery::Piece& piece : _found) {
+        Hiding hiding{piece.renderer, piece.subMesh};
+        Show(hiding, false);
+        _hidden.push_back(hiding);
     }
 }
 
 void SceneryFade::ShowAll() {
-    for (const Ref<Renderer>& hidden : _hidden)
-        if (Renderer* renderer = hidden.Get()) renderer->SetEnabled(true);
+    for (const Hiding& hidden : _hidden) Show(hidden, true);
     _hidden.clear();
 }
 
 size_t SceneryFade::Hidden() const {
     return size_t(
-        std::count_if(_hidden.begin(), _hidden.end(), [](const Ref<Renderer>& r) { return bool(r); }));
+        std::count_if(_hidden.begin(), _hidden.end(), [](const Hiding& h) { return bool(h.renderer); }));
 }

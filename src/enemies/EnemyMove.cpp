@@ -1,9 +1,9 @@
 #include "enemies/EnemyMove.h"
 
 #include <array>
-#include <string_view>
 
 #include "core/GameManger.h"
+#include "enemies/detail/GroupWalk.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -13,11 +13,7 @@ REGISTER_COMPONENT(EnemyMove);
 
 namespace {
 
-struct DirMarker {
-    std::string_view name;
-    float yaw;
-};
-constexpr std::array<DirMarker, 4> DirMarkers{{
+constexpr std::array<GroupWalk::Heading, 4> DirMarkers{{
     {"Enemy左", 90},
     {"Enemy上", 180},
     {"Enemy右", -90},
@@ -37,20 +33,14 @@ void EnemyMove::Update() {
 }
 
 void EnemyMove::FixedUpdate() {
-    if (!IsMove) return;
-    Transform& self = GetTransform();
-    self.SetPosition(self.Position() + self.Forward() * (float(Spped) * Time::DeltaTime()));
+    if (IsMove) GroupWalk::Step(GetTransform(), Spped);
 }
 
 void EnemyMove::OnTriggerEnter(Collider& other) {
-    const std::string& name = other.GetGameObject().Name();
-    for (const DirMarker& marker : DirMarkers)
-        if (name == marker.name) {
-            GetTransform().SetLocalEulerAngles({0, marker.yaw, 0});
-            return;
-        }
+    if (const GroupWalk::Heading* marker = GroupWalk::MarkerOf(other, DirMarkers))
+        GetTransform().SetLocalEulerAngles({0, marker->yaw, 0});
 }
 
 void EnemyMove::OnTriggerExit(Collider& other) {
-    if (other.GetGameObject().CompareTag("StartTracking")) Destroy(GetGameObject());
+    if (GroupWalk::IsTrackingArea(other)) Destroy(GetGameObject());
 }

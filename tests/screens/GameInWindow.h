@@ -19,14 +19,16 @@ namespace screentest {
 // fixed steps a frame may run are capped, so at `timescale 3` a run of real-time frames
 // plays less of the level in a script's wait, and the bot steers and the camera check
 // samples at other moments. With fixed frames the run is the same, only slower.
+// `env` adds to the process's environment (VELKARN_ASSETS for a content folder of the test's own).
 inline apptest::RunResult GameInWindow(const VirtualDisplay& display, std::vector<std::string> options,
-                                       int seconds = 300) {
+                                       int seconds = 300, apptest::EnvChanges env = {}) {
     options.push_back("--fixed-frame-time");
-    apptest::VelkarnProcess game(options, {{"DISPLAY", display.Name()},
-                                           {"WAYLAND_DISPLAY", std::nullopt},
-                                           {"SDL_VIDEODRIVER", "x11"},
-                                           {"SDL_AUDIODRIVER", "dummy"},
-                                           {"ASAN_OPTIONS", "detect_leaks=0"}});
+    env.insert({{"DISPLAY", display.Name()},
+                {"WAYLAND_DISPLAY", std::nullopt},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"ASAN_OPTIONS", "detect_leaks=0"}});
+    apptest::VelkarnProcess game(options, env);
     return game.Wait(seconds);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/app/DataFolder.h"
 #include "platform/app/Device.h"
 #include "platform/app/DrawnTexts.h"
+#include "platform/app/FrameStatsDump.h"
 #include "platform/app/Frontend.h"
 #include "platform/app/StateDump.h"
 #include "platform/app/detail/FrameCount.h"
@@ -141,7 +142,10 @@ void Application::Begin(const AutomationScript* script) {
     _over = false;
     _exitCode = ExitDone;
     // Only a run that can be looked at afterwards pays for remembering what it showed.
-    if (!_settings.dumpPath.empty() || (script && script->Dumps())) DrawnTexts::Start(*_engine);
+    if (!_settings.dumpPath.empty() || (script && script->Dumps())) {
+        DrawnTexts::Start(*_engine);
+        FrameStatsDump::Start(*_engine);
+    }
 }
 
 bool Application::Step() {

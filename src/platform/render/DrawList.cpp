@@ -1,9 +1,12 @@
 #include "platform/render/DrawList.h"
 
+#include "platform/render/Mesh.h"
+
 void DrawList::Clear() {
     camera = {};
     batches.clear();
     instances.clear();
+    joinedSubMeshes.clear();
     for (TextDraw& label : texts) {
         spareTexts.push_back(std::move(label.text));
         spareTexts.back().clear();
@@ -23,4 +26,11 @@ TextDraw& DrawList::AddText() {
         spareTexts.pop_back();
     }
     return label;
+}
+
+size_t DrawList::TrianglesOf(const DrawBatch& batch) const {
+    size_t indices = batch.mesh->Triangles(batch.subMesh).size();
+    for (uint32_t i = 0; i < batch.joinedCount; ++i)
+        indices += batch.mesh->Triangles(joinedSubMeshes[batch.firstJoined + i]).size();
+    return indices / 3 * batch.instanceCount;
 }

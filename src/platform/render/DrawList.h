@@ -24,13 +24,17 @@ struct CameraView {
     float depth = 0;
 };
 
-// One draw call: a sub-mesh with a material at every instance matrix (one for most).
+// One draw call: a sub-mesh with a material at every instance matrix (one for most). A
+// batch of one instance may draw more sub-meshes of its mesh with the same material in
+// the same call (a combined street's walls of one colour, wherever they lie in the mesh).
 struct DrawBatch {
     std::shared_ptr<const Mesh> mesh;
     int subMesh = 0;
     std::shared_ptr<const Material> material;
     uint32_t firstInstance = 0;  // into DrawList::instances
     uint32_t instanceCount = 0;
+    uint32_t firstJoined = 0;  // into DrawList::joinedSubMeshes
+    uint32_t joinedCount = 0;  // further sub-meshes drawn with `subMesh`
     bool transparent = false;
 };
 
@@ -69,6 +73,7 @@ struct DrawList {
     std::vector<DrawBatch>
         batches;  // opaque ones first, by shader, material, mesh; then transparent, far to near
     std::vector<Matrix4> instances;
+    std::vector<int> joinedSubMeshes;
     std::vector<TextDraw> texts;
     std::vector<ParticleDraw> effects;
     std::vector<ParticleVertex> particles;
@@ -83,4 +88,6 @@ struct DrawList {
     TextDraw& AddText();
     size_t DrawCalls() const { return batches.size() + texts.size() + effects.size(); }
     size_t InstanceCount() const { return instances.size(); }
+    // The triangles a batch sends, over its instances and joined sub-meshes.
+    size_t TrianglesOf(const DrawBatch& batch) const;
 };

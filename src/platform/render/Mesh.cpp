@@ -10,11 +10,13 @@ const std::vector<uint32_t> NoTriangles;
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     _vertices = std::move(vertices);
+    _sourceBounds.clear();  // no longer the combine's
     RecalculateBounds();
 }
 
 void Mesh::SetSubMeshCount(int count) {
     _subMeshes.resize(size_t(std::max(count, 0)));
+    _sourceBounds.clear();
 }
 
 const std::vector<uint32_t>& Mesh::Triangles(int subMesh) const {
@@ -81,29 +83,60 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
     _vertices.clear();
     _normals.clear();
     _uv.clear();
+    _sourceBounds.clear();
     _subMeshes.assign(mergeSubMeshes ? 1 : 0, {});
+    const CombineInstance* previous = nullptr;
+    uint32_t previousBase = 0;
     for (const CombineInstance& piece : instances) {
         if (!mergeSubMeshes) _subMeshes.emplace_back();
-        if (piece.mesh) Append(*piece.mesh, piece, useMatrices);
+        if (!piece.mesh) {
+            if (!mergeSubMeshes) _sourceBounds.emplace_back();
+            continue;
+        }
+        previousBase = Append(*piece.mesh, piece, useMatrices, previous, previousBase);
+        previous = &piece;
+        if (!mergeSubMeshes)
+            _sourceBounds.push_back(
+                BoundsOf(previousBase, previousBase + uint32_t(piece.mesh->VertexCount())));
     }
     RecalculateBounds();
 }
 
-void Mesh::Append(const Mesh& source, const CombineInstance& piece, bool useMatrices) {
-    uint32_t base = static_cast<uint32_t>(_vertices.size());
-    // Normals go through the inverse transpose, so a stretched box keeps them perpendicular.
-    Matrix4 normalMatrix = glm::transpose(Mat4::Inverse(piece.transform));
-    bool hasNormals = source._normals.size() == source._vertices.size();
-    bool hasUv = source._uv.size() == source._vertices.size();
-    for (size_t i = 0; i < source._vertices.size(); ++i) {
-        Vector3 n = hasNormals ? source._normals[i] : Vector3{0, 1, 0};
-        _vertices.push_back(useMatrices ? Mat4::MultiplyPoint(piece.transform, source._vertices[i])
-                                        : source._vertices[i]);
-        _normals.push_back(useMatrices ? Vec3::Normalized(Mat4::MultiplyVector(normalMatrix, n)) : n);
-        _uv.push_back(hasUv ? source._uv[i] : Vector2{0, 0});
+const BoundingBox& Mesh::SourceBounds(int subMesh) const {
+    if (subMesh < 0 || size_t(subMesh) >= _sourceBounds.size()) return _bounds;
+    return _sourceBounds[size_t(subMesh)];
+}
+
+BoundingBox Mesh::BoundsOf(uint32_t first, uint32_t end) const {
+    if (first >= end) return {};
+    Vector3 low = _vertices[first], high = _vertices[first];
+    for (uint32_t i = first; i < end; ++i) {
+        low = glm::min(low, _vertices[i]);
+        high = glm::max(high, _vertices[i]);
+    }
+    return BoundingBox::FromMinMax(low, high);
+}
+
+uint32_t Mesh::Append(const Mesh& source, const CombineInstance& piece, bool useMatrices,
+                      const CombineInstance* previous, uint32_t previousBase) {
+    bool same = previous && previous->mesh.get() == &source && previous->transform == piece.transform;
+    uint32_t base = same ? previousBase : static_cast<uint32_t>(_vertices.size());
+    if (!same) {
+        // Normals go through the inverse transpose, so a stretched box keeps them perpendicular.
+        Matrix4 normalMatrix = glm::transpose(Mat4::Inverse(piece.transform));
+        bool hasNormals = source._normals.size() == source._vertices.size();
+        bool hasUv = source._uv.size() == source._vertices.size();
+        for (size_t i = 0; i < source._vertices.size(); ++i) {
+            Vector3 n = hasNormals ? source._normals[i] : Vector3{0, 1, 0};
+            _vertices.push_back(useMatrices ? Mat4::MultiplyPoint(piece.transform, source._vertices[i])
+                                            : source._vertices[i]);
+            _normals.push_back(useMatrices ? Vec3::Normalized(Mat4::MultiplyVector(normalMatrix, n)) : n);
+            _uv.push_back(hasUv ? source._uv[i] : Vector2{0, 0});
+        }
     }
     std::vector<uint32_t>& into = _subMeshes.back();
     for (uint32_t index : source.Triangles(piece.subMeshIndex)) into.push_back(base + index);
+    return base;
 }
 
 std::string Mesh::Check() const {

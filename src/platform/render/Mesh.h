@@ -49,15 +49,27 @@ public:
 
     // Replaces the contents with the instances: every vertex of each instance's mesh (moved
     // by its transform when useMatrices) and the triangles of its sub-mesh, each instance
-    // its own sub-mesh in order, or all in one when merging.
+    // its own sub-mesh in order, or all in one when merging. Instances in a row that take
+    // other sub-meshes of one mesh at one placement share its vertices.
     void CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes = true,
                        bool useMatrices = true);
+    // Where the placed mesh that sub-mesh `subMesh` was combined from stands, all of it
+    // (the walls and the trim of one building read the same box), when the combine kept
+    // the sub-meshes apart; the whole mesh's bounds for any other mesh. What the renderer
+    // culls such a sub-mesh by, and what scenery tests stand against a line of sight.
+    const BoundingBox& SourceBounds(int subMesh) const;
+    // Whether the sub-meshes carry bounds of their own (a combine that kept them apart).
+    bool HasSources() const { return !_sourceBounds.empty(); }
 
     // Empty when the mesh is consistent; otherwise what is wrong with it, in words.
     std::string Check() const;
 
 private:
-    void Append(const Mesh& source, const CombineInstance& piece, bool useMatrices);
+    // Appends the piece's vertices (or reuses the last ones, when they are the same) and
+    // its triangles into the last sub-mesh; the index of its first vertex.
+    uint32_t Append(const Mesh& source, const CombineInstance& piece, bool useMatrices,
+                    const CombineInstance* previous, uint32_t previousBase);
+    BoundingBox BoundsOf(uint32_t first, uint32_t end) const;
 
     std::string _name;
     std::vector<Vector3> _vertices;
@@ -65,4 +77,5 @@ private:
     std::vector<Vector2> _uv;
     std::vector<std::vector<uint32_t>> _subMeshes{1};
     BoundingBox _bounds;
+    std::vector<BoundingBox> _sourceBounds;  // by sub-mesh, for combines that kept them apart
 };

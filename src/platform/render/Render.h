@@ -38,12 +38,16 @@
 //   Light {"color", "intensity"}: directional, along its forward axis.
 //
 //   StaticBatching::Combine(root)           same material + layer -> one mesh in root space
+//   MeshCombine::PiecesUnder(root)          a subtree's drawn sub-meshes in root space, for a combine
+//   mesh.CombineMeshes(pieces, false)       one sub-mesh a piece; SourceBounds(s) where each came from
+//   renderer.SetSubMeshShown(s, false)      leave one piece of a combined mesh out
 //   ScreenCapture::CaptureIntoTexture()     after co_await WaitForEndOfFrame()
 //
 //   RenderSystem (engine system, phase 8): per camera a DrawList of instanced batches,
 //   labels and particles for the RenderBackend (NullRenderBackend headless, which keeps
 //   the lists); LastFrameStats() counts draw calls for the overlay; Gather(camera, list)
-//   tells what a camera sees now.
+//   tells what a camera sees now. A combined mesh's sub-meshes are culled piece by piece
+//   and those of one material drawn in one call.
 #include "platform/render/BoundingBox.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -51,6 +55,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MaterialRef.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshCombine.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRef.h"
 #include "platform/render/MeshRenderer.h"

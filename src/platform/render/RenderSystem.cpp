@@ -167,8 +167,7 @@ void RenderSystem::Render() {
         _stats.instances += list.InstanceCount();
         _stats.renderersCulled += list.renderersCulled;
         _stats.renderersDrawn += list.renderersSeen - list.renderersCulled;
-        for (const DrawBatch& batch : list.batches)
-            _stats.triangles += batch.mesh->Triangles(batch.subMesh).size() / 3 * batch.instanceCount;
+        for (const DrawBatch& batch : list.batches) _stats.triangles += list.TrianglesOf(batch);
     }
     _backend->EndFrame();
     ++_framesRendered;
@@ -219,15 +218,17 @@ void RenderSystem::GatherRenderers(const Camera& camera, DrawList& out) {
         if (!culled) {
             matrix = renderer->GetTransform().LocalToWorldMatrix();
             bounds = mesh->Bounds().Transformed(matrix);
+            // A combined mesh spans more than a layer's distance: its pieces are judged on their own.
             culled = !frustum.Sees(bounds) ||
-                     Vec3::Distance(bounds.center, out.camera.position) > camera.LayerCullDistance(layer);
+                     (!mesh->HasSources() &&
+                      Vec3::Distance(bounds.center, out.camera.position) > camera.LayerCullDistance(layer));
         }
-        if (culled) {
-            ++out.renderersCulled;
-            continue;
-        }
-        float depth = Vec3::Dot(bounds.center - out.camera.position, out.camera.forward);
-        AddKeys(mesh, renderer->SharedMaterials(), matrix, depth);
+        if (!culled && mesh->HasSources())
+            culled = !AddSourceKeys(*renderer, frustum, matrix, camera.LayerCullDistance(layer), out.camera);
+        else if (!culled)
+            AddKeys(mesh, renderer->SharedMaterials(), matrix,
+                    Vec3::Dot(bounds.center - out.camera.position, out.camera.forward), renderer);
+        if (culled) ++out.renderersCulled;
     }
     BuildBatches(out);
 }
@@ -244,21 +245,53 @@ bool RenderSystem::GatherParts(const Camera& camera, const Frustum& frustum, con
         return false;
     float depth = Vec3::Dot(bounds.center - out.camera.position, out.camera.forward);
     for (const PartsRenderer::Part& part : parts.Parts())
-        if (part.shown && part.mesh) AddKeys(part.mesh, part.materials, matrix * part.placement, depth);
+        if (part.shown && part.mesh)
+            AddKeys(part.mesh, part.materials, matrix * part.placement, depth, nullptr);
+    return true;
+}
+
+bool RenderSystem::AddKey(const std::shared_ptr<const Mesh>& mesh, const std::vector<MaterialRef>& materials,
+                          size_t subMesh, uint32_t matrix, float depth, const Renderer* shownBy) {
+    const Material* material = materials[subMesh].Get();
+    if (!material || mesh->Triangles(int(subMesh)).empty()) return false;
+    if (shownBy && !shownBy->SubMeshShown(int(subMesh))) return false;
+    _keys.push_back({&mesh, &materials[subMesh], material, mesh.get(), int(subMesh), matrix, depth,
+                     material->IsTransparent(), material->Shader()});
     return true;
 }
 
 void RenderSystem::AddKeys(const std::shared_ptr<const Mesh>& mesh, const std::vector<MaterialRef>& materials,
-                           const Matrix4& matrix, float depth) {
+                           const Matrix4& matrix, float depth, const Renderer* shownBy) {
     auto matrixIndex = static_cast<uint32_t>(_matrices.size());
     _matrices.push_back(matrix);
     size_t slots = std::min(materials.size(), size_t(mesh->SubMeshCount()));
+    for (size_t s = 0; s < slots; ++s) AddKey(mesh, materials, s, matrixIndex, depth, shownBy);
+}
+
+bool RenderSystem::AddSourceKeys(const Renderer& renderer, const Frustum& frustum, const Matrix4& matrix,
+                                 float reach, const CameraView& view) {
+    const std::shared_ptr<const Mesh>& mesh = renderer.DrawnMesh();
+    const std::vector<MaterialRef>& materials = renderer.SharedMaterials();
+    auto matrixIndex = static_cast<uint32_t>(_matrices.size());
+    _matrices.push_back(matrix);
+    bool any = false;
+    size_t slots = std::min(materials.size(), size_t(mesh->SubMeshCount()));
+    // The sub-meshes of one source come in a row with one box: it is judged once.
+    const BoundingBox* judged = nullptr;
+    bool seen = false;
+    float depth = 0;
     for (size_t s = 0; s < slots; ++s) {
-        const Material* material = materials[s].Get();
-        if (!material || mesh->Triangles(int(s)).empty()) continue;
-        _keys.push_back({&mesh, &materials[s], material, mesh.get(), int(s), matrixIndex, depth,
-                         material->IsTransparent(), material->Shader()});
+        const BoundingBox& source = mesh->SourceBounds(int(s));
+        if (!judged || source.center != judged->center || source.extents != judged->extents) {
+            BoundingBox piece = source.Transformed(matrix);
+            seen = frustum.Sees(piece) && Vec3::Distance(piece.center, view.position) <= reach;
+            depth = Vec3::Dot(piece.center - view.position, view.forward);
+            judged = &source;
+        }
+        if (seen) any |= AddKey(mesh, materials, s, matrixIndex, depth, &renderer);
     }
+    if (!any) _matrices.pop_back();
+    return any;
 }
 
 void RenderSystem::BuildBatches(DrawList& out) {
@@ -271,20 +304,29 @@ void RenderSystem::BuildBatches(DrawList& out) {
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return a.matrix < b.matrix;
     });
+    uint32_t lastMatrix = 0;
     for (const DrawKey& key : _keys) {
-        bool joins = !out.batches.empty() && out.batches.back().material.get() == key.material &&
-                     out.batches.back().mesh.get() == key.mesh && out.batches.back().subMesh == key.subMesh;
-        if (!joins) {
+        DrawBatch* last = out.batches.empty() ? nullptr : &out.batches.back();
+        bool sameLook = last && last->material.get() == key.material && last->mesh.get() == key.mesh;
+        if (sameLook && last->subMesh == key.subMesh && last->joinedCount == 0) {
+            out.instances.push_back(_matrices[key.matrix]);
+            ++last->instanceCount;
+        } else if (sameLook && !key.transparent && last->instanceCount == 1 && lastMatrix == key.matrix) {
+            if (last->joinedCount == 0) last->firstJoined = static_cast<uint32_t>(out.joinedSubMeshes.size());
+            out.joinedSubMeshes.push_back(key.subMesh);
+            ++last->joinedCount;
+        } else {
             DrawBatch batch;
             batch.mesh = *key.meshRef;
             batch.subMesh = key.subMesh;
             batch.material = key.materialRef->Shared();
             batch.firstInstance = static_cast<uint32_t>(out.instances.size());
+            batch.instanceCount = 1;
             batch.transparent = key.transparent;
             out.batches.push_back(std::move(batch));
+            out.instances.push_back(_matrices[key.matrix]);
         }
-        out.instances.push_back(_matrices[key.matrix]);
-        ++out.batches.back().instanceCount;
+        lastMatrix = key.matrix;
     }
 }
 

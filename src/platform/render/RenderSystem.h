@@ -91,8 +91,15 @@ private:
     // Adds the parts' draws when the body is in view; false when it is culled.
     bool GatherParts(const Camera& camera, const Frustum& frustum, const PartsRenderer& parts,
                      const DrawList& out);
+    // The drawable sub-meshes at `matrix` (those `shownBy` has not hidden, when given).
     void AddKeys(const std::shared_ptr<const Mesh>& mesh, const std::vector<MaterialRef>& materials,
-                 const Matrix4& matrix, float depth);
+                 const Matrix4& matrix, float depth, const Renderer* shownBy);
+    bool AddKey(const std::shared_ptr<const Mesh>& mesh, const std::vector<MaterialRef>& materials,
+                size_t subMesh, uint32_t matrix, float depth, const Renderer* shownBy);
+    // A combined mesh's sub-meshes, each culled by the bounds of the piece it came from as
+    // that piece alone was; false when none is drawn.
+    bool AddSourceKeys(const Renderer& renderer, const Frustum& frustum, const Matrix4& matrix, float reach,
+                       const CameraView& view);
     void GatherTexts(const Camera& camera, DrawList& out);
     void GatherEffects(const Camera& camera, DrawList& out);
     void BuildBatches(DrawList& out);

@@ -18,6 +18,19 @@ void Renderer::SetMaterials(std::initializer_list<MaterialRef> materials) {
     _copies.clear();
 }
 
+bool Renderer::SubMeshShown(int subMesh) const {
+    return subMesh < 0 || size_t(subMesh) >= _hiddenSubMeshes.size() || !_hiddenSubMeshes[size_t(subMesh)];
+}
+
+void Renderer::SetSubMeshShown(int subMesh, bool shown) {
+    if (subMesh < 0) return;
+    if (size_t(subMesh) >= _hiddenSubMeshes.size()) {
+        if (shown) return;
+        _hiddenSubMeshes.resize(size_t(subMesh) + 1, false);
+    }
+    _hiddenSubMeshes[size_t(subMesh)] = !shown;
+}
+
 bool Renderer::OwnsMaterial(size_t index) const {
     return index < _materials.size() && index < _copies.size() && _copies[index] &&
            _materials[index].Shared() == _copies[index];

@@ -45,6 +45,11 @@ public:
     // The drawn mesh's bounds in world space (a point at the object when there is none).
     virtual BoundingBox Bounds() const;
 
+    // Whether sub-mesh `subMesh` is drawn: all are until hidden here. A piece of a
+    // combined mesh (one building of a street) can so be left out while the rest draws.
+    bool SubMeshShown(int subMesh) const;
+    void SetSubMeshShown(int subMesh, bool shown);
+
     // Set once static batching has drawn it into a combined mesh, so it is left out next time.
     bool IsPartOfStaticBatch() const { return _staticBatched; }
     void MarkStaticBatched() { _staticBatched = true; }
@@ -58,5 +63,6 @@ private:
 
     std::vector<MaterialRef> _materials;
     std::vector<std::shared_ptr<Material>> _copies;  // by slot; a slot is owned while it holds its copy
+    std::vector<bool> _hiddenSubMeshes;              // by sub-mesh; grown by the first hide
     bool _staticBatched = false;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/MeshCombine.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -25,24 +26,12 @@ Group& GroupFor(std::vector<Group>& groups, const MaterialRef& material, int lay
 }  // namespace
 
 int StaticBatching::Combine(GameObject& root) {
-    Matrix4 toRoot = root.GetTransform().WorldToLocalMatrix();
+    std::vector<MeshCombine::Piece> pieces = MeshCombine::PiecesUnder(root);
     std::vector<Group> groups;
-    std::vector<MeshRenderer*> combined;
-    for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
-        const std::shared_ptr<const Mesh>& mesh = renderer->DrawnMesh();
-        if (!renderer->Enabled() || renderer->IsPartOfStaticBatch() || !mesh) continue;
-        Matrix4 placement = toRoot * renderer->GetTransform().LocalToWorldMatrix();
-        const auto& materials = renderer->SharedMaterials();
-        int layer = renderer->GetGameObject().Layer();
-        for (int s = 0; s < mesh->SubMeshCount() && size_t(s) < materials.size(); ++s)
-            if (materials[size_t(s)])
-                GroupFor(groups, materials[size_t(s)], layer).pieces.push_back({mesh, s, placement});
-        combined.push_back(renderer);
-    }
-    for (MeshRenderer* renderer : combined) {
-        renderer->MarkStaticBatched();
-        renderer->SetEnabled(false);
-    }
+    for (const MeshCombine::Piece& piece : pieces)
+        GroupFor(groups, piece.material, piece.renderer->GetGameObject().Layer())
+            .pieces.push_back(piece.instance);
+    MeshCombine::Retire(pieces);
     for (Group& group : groups) {
         auto mesh = std::make_shared<Mesh>("Combined Mesh (root: " + root.Name() + ")");
         mesh->CombineMeshes(group.pieces);

@@ -511,3 +511,30 @@ TEST_F(GunArray, TheButtonSinksByItsType) {
         DestroyImmediate(second.GetGameObject());
     }
 }
+
+// The level's switch: a leader stepping on its pad makes the five guns of its gantry fire
+// across the whole road, ahead and a little down: over the crowd, into what stands ahead.
+TEST_F(GunArray, TheTrackTemplateFiresItsGantryDownTheRoadAhead) {
+    GameObject* made = Instantiate("Velkarn/Obstacle/GunArraySwitch", {0, 0, 40}, Quat::Identity());
+    ASSERT_NE(made, nullptr) << Resources::LastError();
+    GameObject& walker = Walker(8);
+    walker.GetTransform().SetPosition({0, 0, 40});
+    Frames(1);
+    std::vector<GameObject*> volley = OutObjects(ArrayBullet);
+    ASSERT_EQ(volley.size(), 5u);
+    float left = 0, right = 0;
+    for (GameObject* bullet : volley) {
+        Vector3 at = bullet->GetTransform().Position();
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        Vector3 ahead = bullet->GetTransform().Forward();
+        EXPECT_GT(ahead.z, 0.99f);
+        auto heightAt = [&](float along) { return at.y + ahead.y / ahead.z * (along - at.z); };
+        EXPECT_GT(heightAt(44), 1.8f) << "over the crowd running under the gantry";
+        EXPECT_GT(heightAt(60), 0.2f) << "through an enemy's body 20 ahead";
+        EXPECT_LT(heightAt(60), 1.8f) << "through an enemy's body 20 ahead";
+    }
+    EXPECT_LE(left, -3);
+    EXPECT_GE(right, 3);
+    EXPECT_FLOAT_EQ(made->GetComponent<GunArraySwitch>()->OnEndTime, 3);
+}

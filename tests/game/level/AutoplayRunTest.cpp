@@ -87,45 +87,46 @@ TEST_P(AutoplayRun, TheBotWinsOnTheRoadThroughEveryTurn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, AutoplayRun,
-    ::testing::Values(AutoplayCase{1, 60, 0, -4, 4, 110},               // straight
-                      AutoplayCase{2, 60, 90, 60, 80, 68, 76},          // one right turn
-                      AutoplayCase{3, 60, 0, -60, -52, 92},             // left, then right
-                      AutoplayCase{4, 75, 90, 60, 200, 60},             // barriers
-                      AutoplayCase{5, 75, 0, -120, -40, 120},           // blades and a fan
-                      AutoplayCase{6, 75, 90, 60, 220, 60},             // enemy waves
-                      AutoplayCase{7, 75, 270, -200, -60, 60},          // hammers, final battle
-                      AutoplayCase{8, 75, 90, 60, 200, 60},             // the breather
-                      AutoplayCase{9, 100, 0, 50, 150, 180},            // swinging and turning
-                      AutoplayCase{10, 130, 90, 40, 250, 150},          // everything
-                      AutoplayCase{11, 85, 0, -66, -54, 156},           // saws and hammers on an S-bend
-                      AutoplayCase{12, 80, 0, -6, 6, 173},              // the long straight: pendulums
-                      AutoplayCase{13, 95, 180, 64, 76, -36, -6},       // U-turn, a footbridge
-                      AutoplayCase{14, 60, 270, -93, -63, 64},          // breather
-                      AutoplayCase{15, 90, 0, 114, 126, 124},           // spinning mallets, three turns
-                      AutoplayCase{16, 80, 90, 103, 133, 84},           // trapdoors and bumpers
-                      AutoplayCase{17, 80, 0, -86, -74, 117},           // pendulum alley
-                      AutoplayCase{18, 90, 0, -76, -64, 163},           // two footbridges
-                      AutoplayCase{19, 60, 0, -6, 6, 113},              // breather
-                      AutoplayCase{20, 90, 90, 136, 166, -6},           // the first twenty
-                      AutoplayCase{21, 85, 90, 99, 129, 104},           // millstones
-                      AutoplayCase{22, 90, 0, -106, -94, 167},          // zigzag, four turns
-                      AutoplayCase{23, 80, 270, -117, -87, 104},        // four waves
-                      AutoplayCase{24, 60, 90, 71, 101, 59},            // breather
-                      AutoplayCase{25, 75, 90, 157, 187, -6},           // hammer gauntlet
-                      AutoplayCase{26, 85, 270, -20, 10, 74},           // columns and mallets, U-turn
-                      AutoplayCase{27, 85, 0, 69, 81, 153},             // guards and trapdoors
-                      AutoplayCase{28, 85, 270, -129, -99, 104},        // heavy barriers
-                      AutoplayCase{29, 55, 180, -6, 6, -131, -101},     // breather, southwards
-                      AutoplayCase{30, 95, 0, -11, 1, 170},             // four turns, everything
-                      AutoplayCase{31, 90, 270, -201, -171, -106},      // fans and millstones, S-bends
-                      AutoplayCase{32, 90, 180, -91, -79, -9, 21},      // bridges and waves, U-turn
-                      AutoplayCase{33, 90, 0, -126, -114, 109},         // pendulums and columns
-                      AutoplayCase{34, 60, 90, 63, 93, 64},             // breather
-                      AutoplayCase{35, 85, 90, 125, 155, 69},           // the edge gauntlet
-                      AutoplayCase{36, 90, 270, -18, 12, 74},           // pits, bumpers, guards
-                      AutoplayCase{37, 95, 90, 17, 47, 119},            // the long road
+    ::testing::Values(AutoplayCase{1, 60, 0, -4, 4, 110},       // straight
+                      AutoplayCase{2, 60, 90, 60, 80, 68, 76},  // one right turn
+                      AutoplayCase{3, 60, 0, -60, -52, 92},     // left, then right
+                      AutoplayCase{4, 75, 90, 60, 200, 60},     // barriers
+                      AutoplayCase{5, 75, 0, -120, -40, 120},   // blades and a fan
+                      AutoplayCase{6, 75, 90, 60, 220, 60},     // enemy waves
+                      AutoplayCase{7, 75, 270, -200, -60, 60},  // hammers, final battle
+                      AutoplayCase{8, 75, 90, 60, 200, 60},     // the breather
+                      AutoplayCase{9, 100, 0, 50, 150, 180},    // swinging and turning
+                      AutoplayCase{10, 130, 90, 40, 250, 150},  // everything
+                      AutoplayCase{11, 85, 0, -66, -54, 156},   // saws and hammers on an S-bend
+                      AutoplayCase{12, 92, 0, -6, 6, 218},      // the long straight: pendulums, the first car
+                      AutoplayCase{13, 95, 180, 64, 76, -36, -6},  // U-turn, a footbridge
+                      AutoplayCase{14, 71, 270, -133, -103, 64},   // breather, a gun gantry
+                      AutoplayCase{15, 90, 0, 114, 126, 124},      // spinning mallets, three turns
+                      AutoplayCase{16, 92, 90, 147, 177, 84},     // trapdoors and bumpers, a car out of reach
+                      AutoplayCase{17, 80, 0, -86, -74, 117},     // pendulum alley
+                      AutoplayCase{18, 90, 0, -76, -64, 163},     // two footbridges
+                      AutoplayCase{19, 71, 0, -6, 6, 153},        // breather, a gun gantry
+                      AutoplayCase{20, 90, 90, 136, 166, -6},     // the first twenty
+                      AutoplayCase{21, 95, 90, 135, 165, 104},    // millstones, a car's group crosses
+                      AutoplayCase{22, 90, 0, -106, -94, 167},    // zigzag, four turns
+                      AutoplayCase{23, 80, 270, -117, -87, 104},  // four waves
+                      AutoplayCase{24, 70, 90, 107, 137, 59},     // breather, a car
+                      AutoplayCase{25, 75, 90, 157, 187, -6},     // hammer gauntlet
+                      AutoplayCase{26, 85, 270, -20, 10, 74},     // columns and mallets, U-turn
+                      AutoplayCase{27, 97, 0, 69, 81, 197},       // guards and trapdoors, a car out of reach
+                      AutoplayCase{28, 85, 270, -129, -99, 104},  // heavy barriers
+                      AutoplayCase{29, 55, 180, -6, 6, -131, -101},  // breather, southwards
+                      AutoplayCase{30, 95, 0, -11, 1, 170},          // four turns, everything
+                      AutoplayCase{31, 90, 270, -201, -171, -106},   // fans and millstones, S-bends
+                      AutoplayCase{32, 90, 180, -91, -79, -9, 21},   // bridges and waves, U-turn
+                      AutoplayCase{33, 100, 0, -126, -114,
+                                   145},                       // pendulums and columns, a car's group crosses
+                      AutoplayCase{34, 60, 90, 63, 93, 64},    // breather
+                      AutoplayCase{35, 96, 90, 165, 195, 69},  // the edge gauntlet, a gun gantry
+                      AutoplayCase{36, 90, 270, -18, 12, 74},  // pits, bumpers, guards
+                      AutoplayCase{37, 95, 90, 17, 47, 119},   // the long road
                       AutoplayCase{38, 85, 180, -96, -84, -147, -117},  // patrolling gates
-                      AutoplayCase{39, 55, 0, -6, 6, 107},              // breather
+                      AutoplayCase{39, 66, 0, -6, 6, 147},              // breather, a gun gantry
                       AutoplayCase{40, 95, 0, -116, -104, 68},          // four turns, four bosses
                       AutoplayCase{41, 85, 270, -127, -97, -116},       // the siege
                       AutoplayCase{42, 95, 0, 94, 106, 177},            // the hardest stretch

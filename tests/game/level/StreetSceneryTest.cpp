@@ -6,6 +6,7 @@
 #include "game/GameFixture.h"
 #include "level/Level.h"
 #include "level/StreetScenery.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 
@@ -78,4 +79,40 @@ TEST(StreetScenery, ClearsTheCornersForTheCameraOfTheMainScene) {
     ASSERT_TRUE(follow.is_object()) << "the Main scene's camera rig";
     EXPECT_FLOAT_EQ(follow["distanceAway"].get<float>(), StreetScenery::CameraBehind);
     EXPECT_FLOAT_EQ(follow["distanceUp"].get<float>(), StreetScenery::CameraUp);
+}
+
+// On a real level the street draws as one object a frame after the level is made: the
+// camera at the start sees the same buildings (the same triangles: each one culled as it
+// was alone) from one renderer instead of one each, in no more calls.
+TEST_F(StreetSceneryLevels, TheStreetDrawsAsOneObjectWithTheSameBuildings) {
+    Resources::SetRoot(VELKARN_SOURCE_DIR "/assets");
+    GameObject* level = Instantiate("Velkarn/Level/Level10", nullptr);
+    ASSERT_NE(level, nullptr) << Resources::LastError();
+    Transform* leader = level->GetTransform().Find("PlayerPos");
+    ASSERT_NE(leader, nullptr);
+    GameObject& eye = Create("Camera");
+    eye.GetTransform().SetPosition(leader->Position() - leader->Forward() * 12.0f + Vector3{0, 11.22f, 0});
+    eye.GetTransform().LookAt(leader->Position() + leader->Forward() * 10.0f);
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.cullingMask = 1 << 10;  // the street alone
+    camera.layerCullDistances.assign(11, 0);
+    camera.layerCullDistances[10] = 50;
+    auto triangles = [](const DrawList& list) {
+        size_t count = 0;
+        for (const DrawBatch& batch : list.batches) count += list.TrianglesOf(batch);
+        return count;
+    };
+    DrawList before, after;
+    RenderSystem::Current().Gather(camera, before);
+    {
+        LogCapture quiet;  // the level runs without the Main scene around it
+        Frames(1);
+    }
+    RenderSystem::Current().Gather(camera, after);
+    EXPECT_GE(before.renderersSeen - before.renderersCulled, 4u) << "buildings in view at the start";
+    EXPECT_EQ(after.renderersSeen - after.renderersCulled, 1u);
+    EXPECT_EQ(triangles(after), triangles(before));
+    EXPECT_LE(after.DrawCalls(), before.DrawCalls());
+    EXPECT_LE(after.DrawCalls(), 4u) << "one call a material: three colours and the trim";
+    DestroyImmediate(*level);
 }

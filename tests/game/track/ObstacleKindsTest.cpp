@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "crowd/GunArraySwitch.h"
 #include "enemies/LoadEnemy.h"
 #include "game/level/LevelFixture.h"
 #include "platform/resources/Instantiate.h"
+#include "track/Car.h"
 #include "track/Fan.h"
 #include "track/Footbridge.h"
 #include "track/Hammer.h"
@@ -84,4 +86,58 @@ TEST_F(ObstacleKinds, EveryKindCompilesWithItsWordsInItsFields) {
     EXPECT_EQ(at(100).GetComponent<ObstacleMillstone>()->Type, 2);
     EXPECT_FLOAT_EQ(at(100).GetComponent<ObstacleMillstone>()->Speed, 200);
     EXPECT_FLOAT_EQ(at(110).GetComponent<RotationObstacle>()->Speed, 70);
+}
+
+// Cars wait as waves of their own like iron balls; their markers and the gun switch are
+// plain track items.
+TEST_F(ObstacleKinds, CarsWaitAsWavesAndCarMarkersAndGunSwitchesStandOnTheTrack) {
+    Track("Cars",
+          "segment 120\n"
+          "  at 20 lane 2 gunswitch 4\n"
+          "  at 30 wave\n"
+          "  at 60 lane -2 car 45 6\n"
+          "  at 50 lane 1 carturn 左\n"
+          "  at 52 carturn down\n"
+          "  at 70 car 20\n"
+          "  at 100 gold\n  at 101 camera\n  at 102 ends\n");
+    const Template* level = Resources::Load("Velkarn/Level/Cars");
+    ASSERT_NE(level, nullptr) << Resources::LastError();
+    GameObject* root = Instantiate(*level);
+    ASSERT_NE(root, nullptr);
+    Transform& waves = *root->GetTransform().Find("LoadEnemy");
+    EXPECT_EQ(waves.GetGameObject().GetComponent<LoadEnemy>()->EnemyType, (std::vector<int>{-1, -1}));
+    struct Expected {
+        Vector3 at;
+        float hp;
+        float speed;
+    };
+    const Expected cars[] = {{{-2, 0, 60}, 45, 6}, {{0, 0, 70}, 20, 5}};
+    ASSERT_EQ(waves.Children().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        GameObject& waiting = waves.Children()[i]->GetGameObject();
+        EXPECT_FALSE(waiting.ActiveSelf()) << "a car drives only once its marker opens it";
+        EXPECT_LT(Vec3::Distance(waiting.GetTransform().Position(), cars[i].at), 1e-3f) << i;
+        Car* car = waiting.GetTransform().Find("Vehicle")->GetGameObject().GetComponent<Car>();
+        ASSERT_NE(car, nullptr);
+        EXPECT_FLOAT_EQ(car->Hp, cars[i].hp);
+        EXPECT_FLOAT_EQ(car->speed, cars[i].speed);
+    }
+    Transform& track = *root->GetTransform().Find("Track");
+    int markers = 0;
+    for (Transform* item : track.Children()) {
+        const std::string& name = item->GetGameObject().Name();
+        if (name == "CarEnemy左") {
+            EXPECT_NEAR(item->Position().x, 1, 1e-4f);
+            ++markers;
+        }
+        if (name == "CarEnemy下") {
+            EXPECT_NEAR(item->Position().z, 52, 1e-4f);
+            ++markers;
+        }
+        if (auto* gun = item->GetGameObject().GetComponent<GunArraySwitch>()) {
+            EXPECT_FLOAT_EQ(gun->OnEndTime, 4);
+            EXPECT_EQ(gun->LaunchPoint.size(), 5u);
+        }
+    }
+    EXPECT_EQ(markers, 2);
 }

@@ -84,6 +84,8 @@ TEST(Mesh, ProceduralMeshesHaveTheirDocumentedSizes) {
         {"obstacle/column", {-1.2f, 0, -1.2f}, {1.2f, 2, 1.2f}},
         {"obstacle/trapdoor", {-0.54f, -0.07f, -0.54f}, {0.54f, 0.01f, 0.54f}},
         {"obstacle/footbridge", {-0.53f, -0.04f, -2}, {0.53f, 0.42f, 2}},
+        {"vehicle/truck", {-1.23f, 0.45f, -2.77f}, {1.23f, 2.15f, 2.77f}},
+        {"vehicle/truckParts", {-1.21f, 0, -2.67f}, {1.21f, 1.92f, 2.75f}},
         {"car", {-0.52f, 0, -1}, {0.52f, 0.9f, 1}},
         {"building/block", {-0.53f, 0, -0.53f}, {0.53f, 1.04f, 0.53f}},
         {"building/tower", {-0.5f, 0, -0.5f}, {0.5f, 3.8f, 0.5f}},
@@ -188,6 +190,37 @@ TEST(Mesh, CombineKeepsOneSubMeshPerPieceInPlace) {
     merged.CombineMeshes({{box, 0, Matrix4{1}}, {box, 0, Matrix4{1}}});
     EXPECT_EQ(merged.SubMeshCount(), 1);
     EXPECT_EQ(merged.TriangleCount(), 24);
+}
+
+// A building of two sub-meshes (walls and trim) placed twice: each placement's sub-meshes
+// share its vertices, and every sub-mesh reads the box of the whole building it came from.
+TEST(Mesh, CombineKeepsWhereEachSubMeshCameFrom) {
+    Engine engine;
+    std::shared_ptr<const Mesh> block = Meshes::Get("building/block");
+    ASSERT_EQ(block->SubMeshCount(), 2);
+    Matrix4 left = Mat4::TRS({-12, 0, 0}, Quat::Identity(), {4, 6, 4});
+    Matrix4 right = Mat4::TRS({12, 0, 0}, Quat::Identity(), {4, 6, 4});
+    Mesh street("Combined");
+    street.CombineMeshes({{block, 0, left}, {block, 1, left}, {block, 0, right}, {block, 1, right}}, false);
+    ASSERT_EQ(street.SubMeshCount(), 4);
+    EXPECT_EQ(street.VertexCount(), 2 * block->VertexCount())
+        << "a placement's sub-meshes share its vertices";
+    EXPECT_EQ(street.TriangleCount(), 2 * block->TriangleCount());
+    EXPECT_EQ(street.Check(), "");
+    ASSERT_TRUE(street.HasSources());
+    BoundingBox leftBox = block->Bounds().Transformed(left), rightBox = block->Bounds().Transformed(right);
+    struct Case {
+        int subMesh;
+        BoundingBox expected;
+    };
+    for (const Case& c : {Case{0, leftBox}, Case{1, leftBox}, Case{2, rightBox}, Case{3, rightBox}}) {
+        ExpectNear(street.SourceBounds(c.subMesh).Min(), c.expected.Min(), 1e-4f, "min");
+        ExpectNear(street.SourceBounds(c.subMesh).Max(), c.expected.Max(), 1e-4f, "max");
+    }
+    EXPECT_FALSE(block->HasSources());
+    ExpectNear(block->SourceBounds(1).Max(), block->Bounds().Max(), 1e-6f, "a plain mesh reads its own box");
+    street.SetVertices(std::vector<Vector3>(street.Vertices()));
+    EXPECT_FALSE(street.HasSources()) << "new vertices are no longer the combine's";
 }
 
 TEST(Mesh, BadTrianglesAreRefused) {

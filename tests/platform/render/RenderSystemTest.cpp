@@ -292,3 +292,55 @@ TEST(RenderSystem, HeadlessPicturesArePlainAndOfTheirSize) {
         << "an empty size, nothing drawn";
     EXPECT_EQ(null.Pictures().size(), 1u);
 }
+
+// A street combined into one mesh (four boxes along the view, materials A B A B) is drawn
+// by one renderer: each box is culled by where it stands, as it was alone, one hidden by
+// its renderer is left out, and the boxes of one material go in one call.
+TEST(RenderSystem, ACombinedMeshIsCulledPieceByPieceAndDrawnInOneCallAMaterial) {
+    struct Case {
+        const char* what;
+        float cullDistance;  // 0: none
+        std::vector<int> hidden;
+        size_t drawCalls;
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"all in view", 0, {}, 2, 4},
+        {"the far two beyond the layer's distance", 16, {}, 2, 2},
+        {"only the nearest within it", 11, {}, 1, 1},
+        {"the first hidden", 0, {0}, 2, 3},
+        {"both of A hidden", 0, {0, 2}, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderWorld world;
+        Camera& camera = world.MakeCamera({0, 0, -10});
+        camera.layerCullDistances.assign(11, 0);
+        camera.layerCullDistances[10] = c.cullDistance;
+        MaterialRef a = world.Material("A"), b = world.Material("B");
+        std::shared_ptr<const Mesh> box = Meshes::Get("box");
+        auto street = std::make_shared<Mesh>("Combined");
+        std::vector<CombineInstance> pieces;
+        for (float z : {0.0f, 5.0f, 10.0f, 20.0f})
+            pieces.push_back({box, 0, Mat4::TRS({0, 0, z}, Quat::Identity(), {1, 1, 1})});
+        street->CombineMeshes(pieces, false);
+        GameObject& object = world.GetScene().CreateObject("Street");
+        object.SetLayer(10);
+        object.AddComponent<MeshFilter>().SetMesh(street);
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        renderer.SetMaterials({a, b, a, b});
+        for (int s : c.hidden) renderer.SetSubMeshShown(s, false);
+        world.engine.Frame(0.02f);
+
+        const RenderStats& stats = RenderSystem::Current().LastFrameStats();
+        EXPECT_EQ(stats.drawCalls, c.drawCalls);
+        EXPECT_EQ(stats.triangles, c.boxes * size_t(box->TriangleCount()));
+        EXPECT_EQ(stats.renderersDrawn, 1u);
+        size_t instances = 0, joined = 0;
+        for (const DrawBatch& batch : OnlyList(world).batches) {
+            instances += batch.instanceCount;
+            joined += batch.joinedCount;
+        }
+        EXPECT_EQ(instances + joined, c.boxes) << "one instance a call, the rest joined to it";
+    }
+}

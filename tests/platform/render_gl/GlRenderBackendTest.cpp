@@ -173,4 +173,33 @@ TEST(GlBackend, FogFadesFarObjectsIntoTheHorizon) {
         << "far: mostly the horizon colour";
 }
 
+// A combined row of four boxes in alternating colours is two calls, one a colour, each
+// drawing its boxes' index ranges of the one mesh: every box shows in its own colour
+// where it stands.
+TEST(GlBackend, JoinedSubMeshesOfACombinedMeshDrawWhereTheyStand) {
+    REQUIRE_GL_CONTEXT();
+    GlWorld world;
+    Camera& camera = world.MakeCamera({0, 0, 0});
+    std::shared_ptr<const Mesh> box = Meshes::Get("box");
+    const float xs[] = {-3, -1, 1, 3};
+    std::vector<CombineInstance> pieces;
+    for (float x : xs) pieces.push_back({box, 0, Mat4::TRS({x, 0, 8}, Quat::Identity(), {1, 1, 1})});
+    auto row = std::make_shared<Mesh>("Combined");
+    row->CombineMeshes(pieces, false);
+    GameObject& object = world.GetScene().CreateObject("Row");
+    object.AddComponent<MeshFilter>().SetMesh(row);
+    MaterialRef red(GlWorld::MakeMaterial(Red, ShaderKind::Unlit));
+    MaterialRef blue(GlWorld::MakeMaterial({0.1f, 0.1f, 0.9f, 1}, ShaderKind::Unlit));
+    object.AddComponent<MeshRenderer>().SetMaterials({red, blue, red, blue});
+    Texture picture = world.Frame();
+    EXPECT_EQ(world.gl->LastFrameStats().drawCalls, 1u + 2u) << "the sky, then one a colour";
+    EXPECT_EQ(world.gl->LastFrameStats().triangles, 4u * size_t(box->TriangleCount()));
+    for (int i = 0; i < 4; ++i) {
+        Vector3 at = camera.WorldToScreenPoint({xs[i], 0, 8});
+        Rgba8 seen = PixelAt(picture, int(at.x), int(at.y));
+        EXPECT_TRUE(i % 2 == 0 ? Reddish(seen) : Bluish(seen))
+            << "box " << i << ": " << seen.r << " " << seen.g << " " << seen.b;
+    }
+}
+
 #endif  // VELKARN_HAS_RENDER_GL

@@ -11,10 +11,10 @@
 
 namespace {
 
-// How many times the store had the data folder saved (the page's IndexedDB; here the
-// memory file system, whose save ends at once).
+// How many times the store asked for its files to be saved (to the page's IndexedDB;
+// node has none, so nothing is saved here beyond asking).
 int Syncs() {
-    return EM_ASM_INT({ return Module.velkarnStore ? Module.velkarnStore.syncs : 0; });
+    return EM_ASM_INT({ return Module.velkarnStore ? Module.velkarnStore.asked : 0; });
 }
 
 std::string JournalMode(const std::string& path) {
@@ -32,8 +32,8 @@ std::string JournalMode(const std::string& path) {
 
 }  // namespace
 
-// Every write the file takes has the data folder saved, and so does the opening that
-// made the file; reads save nothing. The page's SQLite has no WAL: the store keeps its
+// Every write the file takes asks for the store's files to be saved, and so does the
+// opening that made the file; reads ask nothing. The page's SQLite has no WAL: the store keeps its
 // rollback journal, and what it wrote reads back after closing.
 TEST(DurableCommit, EveryCommitSavesTheDataFolder) {
     const std::string folder = "/store-test";

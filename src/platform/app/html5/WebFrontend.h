@@ -1,17 +1,12 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "platform/app/FrameFigures.h"
-#include "platform/app/Frontend.h"
 #include "platform/app/html5/WebCanvas.h"
 #include "platform/app/html5/WebInput.h"
+#include "platform/app/sdl/GlFrontend.h"
 #include "platform/app/sdl/KeySteering.h"
 #include "platform/app/sdl/Letterbox.h"
-
-class Engine;
-class GlRenderBackend;
 
 // The browser page's front end: the browser's display frames (it calls the application
 // once a repaint; each frame is the real time since the last, or 1/fps with a fixed frame
@@ -19,8 +14,8 @@ class GlRenderBackend;
 // drawn by the GL back end (ES 3.0 on WebGL 2) into the letterboxed canvas, and the
 // desktop host's overlays. Screenshots are PNG files in the page's memory file system,
 // where the page can read them. As on the desktop, whichever of the engine and the front
-// end goes first leaves the other with nothing dangling.
-class WebFrontend : public Frontend {
+// end goes first leaves the other with nothing dangling (GlFrontend).
+class WebFrontend : public GlFrontend {
 public:
     struct Options {
         int fps = 60;
@@ -33,36 +28,22 @@ public:
     // GL back end does not build there.
     static std::unique_ptr<WebFrontend> Create(const Options& options, std::string& error);
     ~WebFrontend() override;
-    WebFrontend(const WebFrontend&) = delete;
-    WebFrontend& operator=(const WebFrontend&) = delete;
 
     void Attach(Engine& engine) override;
     float BeginFrame() override;
     // Copies the frame into the canvas; the browser shows it when the step returns.
     bool EndFrame() override;
-    bool HasRenderer() const override { return true; }
-    std::optional<int> FixedFrameRate() const override;
-
-    bool SaveScreenshot(const std::string& path, std::string& error);
-    GlRenderBackend* Backend() const;
 
 private:
-    class Link;
+    // Gives the engine the null sound device back (when it still has the page's), then leaves it.
+    void Detach();
     explicit WebFrontend(const Options& options);
     void ApplyLetterbox();
-    float DragThreshold() const;
-    void Detach();
 
     Options _options;
     std::unique_ptr<WebCanvas> _canvas;
-    std::unique_ptr<GlRenderBackend> _spareBackend;  // made with the canvas, until an engine takes it
     KeySteering _steering;
     WebInput _input{_steering};
     Letterbox _letterbox;
     double _lastFrameMs = 0;  // the browser's clock at the last BeginFrame, 0 before the first
-    // The dump's "frames" section holds it too, so neither the engine nor this outlives it.
-    std::shared_ptr<FrameFigures> _figures = std::make_shared<FrameFigures>();
-    Engine* _engine = nullptr;
-    Link* _link = nullptr;
-    GlRenderBackend* _backend = nullptr;
 };

@@ -100,39 +100,33 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* change, void* u
     return EM_FALSE;
 }
 
+// Sets every listener on `canvas` and the page to ours (`user` given), or takes them off.
+void Listeners(const char* canvas, WebInput* user) {
+    bool on = user != nullptr;
+    emscripten_set_mousedown_callback(canvas, user, EM_FALSE, on ? OnMouse : nullptr);
+    // The mouse is followed on the whole page, so a drag that leaves the canvas still ends.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, user, EM_FALSE, on ? OnMouse : nullptr);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, user, EM_FALSE,
+                                      on ? OnMouse : nullptr);
+    emscripten_set_touchstart_callback(canvas, user, EM_FALSE, on ? OnTouch : nullptr);
+    emscripten_set_touchmove_callback(canvas, user, EM_FALSE, on ? OnTouch : nullptr);
+    emscripten_set_touchend_callback(canvas, user, EM_FALSE, on ? OnTouch : nullptr);
+    emscripten_set_touchcancel_callback(canvas, user, EM_FALSE, on ? OnTouch : nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_FALSE, on ? OnKey : nullptr);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_FALSE, on ? OnKey : nullptr);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_FALSE, on ? OnBlur : nullptr);
+    emscripten_set_visibilitychange_callback(user, EM_FALSE, on ? OnVisibility : nullptr);
+}
+
 }  // namespace
 
 WebInput::~WebInput() {
-    if (_canvas.empty()) return;
-    const char* canvas = _canvas.c_str();
-    emscripten_set_mousedown_callback(canvas, nullptr, EM_FALSE, nullptr);
-    // The mouse is followed on the whole page, so a drag that leaves the canvas still ends.
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchstart_callback(canvas, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchmove_callback(canvas, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchend_callback(canvas, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchcancel_callback(canvas, nullptr, EM_FALSE, nullptr);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+    if (!_canvas.empty()) Listeners(_canvas.c_str(), nullptr);
 }
 
 void WebInput::Listen(const std::string& canvasSelector) {
     _canvas = canvasSelector;
-    const char* canvas = _canvas.c_str();
-    emscripten_set_mousedown_callback(canvas, this, EM_FALSE, OnMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_FALSE, OnMouse);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_FALSE, OnMouse);
-    emscripten_set_touchstart_callback(canvas, this, EM_FALSE, OnTouch);
-    emscripten_set_touchmove_callback(canvas, this, EM_FALSE, OnTouch);
-    emscripten_set_touchend_callback(canvas, this, EM_FALSE, OnTouch);
-    emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, OnTouch);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
-    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
-    emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+    Listeners(_canvas.c_str(), this);
 }
 
 void WebInput::Pump(const Letterbox& box, float dragThreshold) {

@@ -8,37 +8,14 @@
 #include <filesystem>
 
 #include "platform/app/AutomationHooks.h"
-#include "platform/app/StateDump.h"
 #include "platform/app/sdl/detail/QuietAlsa.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
-#include "platform/host/overlay/DesktopHostOverlay.h"
 #include "platform/log/Log.h"
-#include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/render/gl/GlRenderBackend.h"
-#include "platform/render/gl/Png.h"
-#include "platform/ui/EventSystem.h"
-
-// Lives in the engine it joined, so that whichever of the two goes first, the other hears.
-class DesktopFrontend::Link : public EngineSystem {
-public:
-    explicit Link(DesktopFrontend& frontend) : _frontend(&frontend) {}
-    ~Link() override {
-        if (!_frontend) return;
-        _frontend->_engine = nullptr;
-        _frontend->_backend = nullptr;
-        _frontend->_link = nullptr;
-        _frontend->_frameOverlay.Forget();
-    }
-    void Release() { _frontend = nullptr; }
-
-private:
-    DesktopFrontend* _frontend;
-};
 
 namespace {
 
@@ -60,7 +37,10 @@ std::string LocalStamp() {
 
 }  // namespace
 
-DesktopFrontend::DesktopFrontend(const Options& options) : _options(options), _pacer(options.fps) {}
+DesktopFrontend::DesktopFrontend(const Options& options)
+    : GlFrontend(options.fps, options.fixedFrameTime, options.language, "window"),
+      _options(options),
+      _pacer(options.fps) {}
 
 std::unique_ptr<DesktopFrontend> DesktopFrontend::Create(const Options& options, std::string& error) {
     std::unique_ptr<DesktopFrontend> frontend(new DesktopFrontend(options));
@@ -86,22 +66,12 @@ DesktopFrontend::~DesktopFrontend() {
 }
 
 void DesktopFrontend::Detach() {
-    if (!_link) return;
-    Engine& engine = *_engine;
-    RenderSystem& render = engine.GetSystem<RenderSystem>();
-    if (&render.Backend() == static_cast<RenderBackend*>(_backend))
-        render.SetBackend(std::make_unique<NullRenderBackend>());
-    AudioSystem& audio = engine.GetSystem<AudioSystem>();
+    if (!_engine) return;
+    AudioSystem& audio = _engine->GetSystem<AudioSystem>();
     if (dynamic_cast<SdlAudioDevice*>(&audio.Device())) audio.SetDevice(std::make_unique<NullAudioDevice>());
-    AutomationHooks& hooks = engine.GetSystem<AutomationHooks>();
-    hooks.screenshot = nullptr;
-    hooks.key = std::move(_gameKey);
+    _engine->GetSystem<AutomationHooks>().key = std::move(_gameKey);
     _gameKey = nullptr;
-    engine.GetSystem<DesktopHostOverlay>().SetShown(false);
-    _link->Release();
-    _link = nullptr;
-    _engine = nullptr;
-    _backend = nullptr;
+    Leave();
 }
 
 void DesktopFrontend::Attach(Engine& engine) {
@@ -113,14 +83,8 @@ void DesktopFrontend::Attach(Engine& engine) {
     _quit = false;
     _screenshotAsked = false;
     _keysToRelease.clear();
-    _engine = &engine;
-    _link = &static_cast<Link&>(engine.AddSystem(std::make_unique<Link>(*this)));
-    if (!_spareBackend) _spareBackend = std::make_unique<GlRenderBackend>();
-    _backend = _spareBackend.get();
-    RenderSystem& render = engine.GetSystem<RenderSystem>();
-    render.SetBackend(std::move(_spareBackend));
     _letterbox = _window->CurrentLetterbox();
-    render.SetScreenSize(_letterbox.GameWidth(), _letterbox.GameHeight());
+    Join(engine, _letterbox.GameWidth(), _letterbox.GameHeight());
     std::string why;
     detail::QuietAlsa();
     if (auto device = SdlAudioDevice::Open(why)) {
@@ -130,38 +94,15 @@ void DesktopFrontend::Attach(Engine& engine) {
         Log::Info("no sound: " + why);
     }
     AutomationHooks& hooks = engine.GetSystem<AutomationHooks>();
-    hooks.screenshot = [this](const std::string& path, std::string& error) {
-        return SaveScreenshot(path, error);
-    };
     _gameKey = std::move(hooks.key);
     hooks.key = [this](const std::string& name, std::string& error) { return PressKey(name, error); };
-    DesktopHostOverlay& overlay = engine.GetSystem<DesktopHostOverlay>();
-    overlay.SetChinese(_options.language == "zh");
-    overlay.SetShown(true);
-    StateDump::AddSection("frames", [figures = _figures] { return figures->Section(); });
-}
-
-GlRenderBackend* DesktopFrontend::Backend() const {
-    if (!_engine || !_backend) return nullptr;
-    RenderSystem* render = _engine->FindSystem<RenderSystem>();
-    return render && &render->Backend() == static_cast<RenderBackend*>(_backend) ? _backend : nullptr;
-}
-
-std::optional<int> DesktopFrontend::FixedFrameRate() const {
-    if (!_options.fixedFrameTime) return std::nullopt;
-    return std::max(_options.fps, 1);
-}
-
-float DesktopFrontend::DragThreshold() const {
-    EventSystem* events = _engine ? _engine->FindSystem<EventSystem>() : nullptr;
-    return events ? events->pixelDragThreshold : EventSystem::DefaultDragThreshold;
 }
 
 float DesktopFrontend::BeginFrame() {
     if (Engine* current = Engine::CurrentOrNull(); current && current != _engine) Attach(*current);
     float real = _pacer.BeginFrame();
-    _figures->FrameBegan(_engine ? _engine->GetScene().Name() : std::string());
-    float dt = _options.fixedFrameTime ? 1.0f / float(std::max(_options.fps, 1)) : real;
+    FrameBegan();
+    float dt = FrameSeconds(real);
     PumpEvents();
     ApplyLetterbox();
     if (!_engine) return dt;
@@ -219,10 +160,7 @@ void DesktopFrontend::PumpEvents() {
 
 void DesktopFrontend::ApplyLetterbox() {
     _letterbox = _window->CurrentLetterbox();
-    if (!_engine) return;
-    RenderSystem& render = _engine->GetSystem<RenderSystem>();
-    if (render.ScreenWidth() != _letterbox.GameWidth() || render.ScreenHeight() != _letterbox.GameHeight())
-        render.SetScreenSize(_letterbox.GameWidth(), _letterbox.GameHeight());
+    FollowGameSize(_letterbox.GameWidth(), _letterbox.GameHeight());
 }
 
 void DesktopFrontend::Present() {
@@ -245,21 +183,8 @@ bool DesktopFrontend::EndFrame() {
         else
             Log::Error("screenshot not saved: " + error);
     }
-    _figures->FrameEnded();
+    FrameEnded();
     return !_quit;
-}
-
-bool DesktopFrontend::SaveScreenshot(const std::string& path, std::string& error) {
-    if (!Backend()) {
-        error = "the window has no engine drawing into it yet";
-        return false;
-    }
-    if (Engine::CurrentOrNull() != _engine) {
-        error = "the window's engine is not the current one";
-        return false;
-    }
-    std::shared_ptr<Texture> picture = ScreenCapture::CaptureIntoTexture();
-    return WritePng(path, *picture, &error);
 }
 
 std::string DesktopFrontend::NextScreenshotPath() const {

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/FrameFigures.h"
-#include "platform/app/Frontend.h"
 #include "platform/app/sdl/FramePacer.h"
 #include "platform/app/sdl/FrameTimeOverlay.h"
+#include "platform/app/sdl/GlFrontend.h"
 #include "platform/app/sdl/KeySteering.h"
 #include "platform/app/sdl/Letterbox.h"
 #include "platform/app/sdl/SdlInput.h"
@@ -24,8 +23,8 @@ class GlRenderBackend;
 // It joins an engine with Attach (the application does so right after making it, before
 // the first scene, so sounds started there already play on the card); BeginFrame joins
 // the current engine by itself if nobody did. When either the engine or the front end
-// goes first, the engine is left with its null back ends and no dangling hook.
-class DesktopFrontend : public Frontend {
+// goes first, the engine is left with its null back ends and no dangling hook (GlFrontend).
+class DesktopFrontend : public GlFrontend {
 public:
     struct Options {
         int fps = 60;
@@ -51,9 +50,6 @@ public:
     float BeginFrame() override;
     // Present, then swap: the frame is on screen.
     bool EndFrame() override;
-    bool HasRenderer() const override { return true; }
-    std::optional<int> FixedFrameRate() const override;
-    void SetFixedFrameTime(bool fixed) { _options.fixedFrameTime = fixed; }
     // Copies the last frame into the window's game area, the bars black, without swapping.
     void Present();
 
@@ -62,8 +58,6 @@ public:
     // script as they do by hand. A name SDL does not know goes to the game's input only.
     bool PressKey(const std::string& name, std::string& error);
 
-    // The last finished frame as a PNG file. False with the reason in `error`.
-    bool SaveScreenshot(const std::string& path, std::string& error);
     // Where F12 saves: <data folder>/screenshot-<local date and time>.png (a number is added
     // when that name is taken).
     std::string NextScreenshotPath() const;
@@ -72,31 +66,22 @@ public:
     const Letterbox& GetLetterbox() const { return _letterbox; }
     KeySteering& Steering() { return _steering; }
     FrameTimeOverlay& FrameOverlay() { return _frameOverlay; }
-    // The engine's back end while it is ours, else nullptr.
-    GlRenderBackend* Backend() const;
 
 private:
-    class Link;
     explicit DesktopFrontend(const Options& options);
     void PumpEvents();
     void PushKey(int key, bool down);
     void ApplyLetterbox();
-    float DragThreshold() const;
     void Detach();
+    void EngineGone() override { _frameOverlay.Forget(); }
 
     Options _options;
     std::unique_ptr<SdlWindow> _window;
-    std::unique_ptr<GlRenderBackend> _spareBackend;  // made with the window, until an engine takes it
     FramePacer _pacer;
     KeySteering _steering;
     SdlInput _input{_steering};
     FrameTimeOverlay _frameOverlay;
-    // The dump's "frames" section holds it too, so neither the engine nor this outlives it.
-    std::shared_ptr<FrameFigures> _figures = std::make_shared<FrameFigures>();
     Letterbox _letterbox;
-    Engine* _engine = nullptr;
-    Link* _link = nullptr;  // lives in the engine; tells us when it goes
-    GlRenderBackend* _backend = nullptr;
     bool _quit = false;
     bool _screenshotAsked = false;
     std::vector<int> _keysToRelease;  // SDL key codes a script pressed, up after the next pump

@@ -15,7 +15,7 @@ struct MeshRecipe {
 const std::vector<MeshRecipe>& RigMeshRecipes();
 // What characters wear over the body: hats, hair, capes, packs (WearMeshes.cpp).
 const std::vector<MeshRecipe>& WearMeshRecipes();
-// Track pieces, gates, boards, barriers and obstacles (TrackMeshes.cpp).
+// Track pieces, gates, boards, barriers, obstacles and the cars' truck (TrackMeshes.cpp).
 const std::vector<MeshRecipe>& TrackMeshRecipes();
 // Cars, buildings and far scenery (SceneryMeshes.cpp).
 const std::vector<MeshRecipe>& SceneryMeshRecipes();

@@ -154,6 +154,42 @@ void Footbridge(MeshBuilder& b) {
     }
 }
 
+// A pickup truck facing +Z on the ground, 2.4 wide and 5.4 long, with an open bed behind
+// the cab for whoever it carries (the bed's floor is 1 up). Its painted shell is one mesh
+// of one sub-mesh, so a single material swapped onto it recolours all of it; the glass,
+// tyres and lights are "vehicle/truckParts", which keep their colours through that.
+void Truck(MeshBuilder& b) {
+    b.SmoothBox({0, 0.45f, 0}, {2.3f, 5.2f}, {2.3f, 5.2f}, 0.55f);     // chassis up to the bed floor
+    b.TaperedBox({0, 1.0f, 1.6f}, {2.3f, 1.8f}, {2.0f, 1.3f}, 1.15f);  // cab
+    for (float side : {-1.0f, 1.0f}) {
+        b.Box({side * 1.09f, 1.3f, -0.95f}, {0.12f, 0.6f, 3.3f});  // bed sides
+        b.Box({side * 1.18f, 0.95f, 1.7f}, {0.1f, 0.5f, 1.3f});    // front wings over the wheels
+        b.Box({side * 1.18f, 0.95f, -1.7f}, {0.1f, 0.5f, 1.3f});   // rear wings
+    }
+    b.Box({0, 1.3f, -2.55f}, {2.3f, 0.6f, 0.12f});   // tailgate
+    b.Box({0, 0.6f, 2.68f}, {2.4f, 0.28f, 0.18f});   // front bumper
+    b.Box({0, 0.6f, -2.68f}, {2.4f, 0.28f, 0.18f});  // rear bumper
+}
+
+// Sub-mesh 0 the windows, 1 the wheels, 2 the head and tail lights of "vehicle/truck".
+void TruckParts(MeshBuilder& b) {
+    b.Box({0, 1.62f, 2.44f}, {1.8f, 0.6f, 0.06f});  // windscreen, on the cab's sloped front
+    b.Box({0, 1.62f, 0.72f}, {1.8f, 0.5f, 0.06f});  // rear window, seen from the bed
+    for (float side : {-1.0f, 1.0f}) b.Box({side * 1.12f, 1.6f, 1.6f}, {0.06f, 0.55f, 1.2f});
+    b.NextSubMesh();
+    for (float side : {-1.0f, 1.0f})
+        for (float z : {-1.7f, 1.7f}) {
+            b.placement = Mat4::TRS({side * 1.0f, 0.48f, z}, Quat::Euler(0, 0, 90), {1, 1, 1});
+            b.Prism({0, 0, 0}, 0.48f, 0.42f, Round, true, true);
+            Reset(b);
+        }
+    b.NextSubMesh();
+    for (float side : {-1.0f, 1.0f}) {
+        b.Box({side * 0.8f, 0.88f, 2.72f}, {0.45f, 0.22f, 0.06f});
+        b.Box({side * 0.9f, 1.1f, -2.64f}, {0.3f, 0.2f, 0.06f});
+    }
+}
+
 const std::vector<MeshRecipe> recipes = {
     {"track/road", Road},
     {"gate/frame", Gate},
@@ -171,6 +207,8 @@ const std::vector<MeshRecipe> recipes = {
     {"obstacle/column", Column},
     {"obstacle/trapdoor", Trapdoor},
     {"obstacle/footbridge", Footbridge},
+    {"vehicle/truck", Truck},
+    {"vehicle/truckParts", TruckParts},
 };
 
 }  // namespace

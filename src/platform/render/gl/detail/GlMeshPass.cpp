@@ -128,8 +128,7 @@ void GlMeshPass::Draw(const DrawList& list, bool transparent, const GlLighting& 
             continue;
         const GlMesh& mesh = meshes.Get(batch.mesh);
         if (batch.subMesh < 0 || size_t(batch.subMesh) >= mesh.subMeshes.size()) continue;
-        const GlMesh::Range& range = mesh.subMeshes[size_t(batch.subMesh)];
-        if (range.indexCount == 0) continue;
+        if (mesh.subMeshes[size_t(batch.subMesh)].indexCount == 0) continue;
         int features = FeaturesOf(*batch.material);
         GlProgram* program = Variant(features);
         if (!program) continue;
@@ -149,14 +148,37 @@ void GlMeshPass::Draw(const DrawList& list, bool transparent, const GlLighting& 
         }
         glBindVertexArray(mesh.vertexArray);
         PointInstanceMatrices(_instances, size_t(batch.firstInstance) * sizeof(Matrix4));
-        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
-                                GLsizei(batch.instanceCount));
+        stats.triangles += Issue(list, batch, mesh);
         ++stats.drawCalls;
-        stats.triangles += size_t(range.indexCount / 3) * batch.instanceCount;
         stats.instances += batch.instanceCount;
     }
     glBindVertexArray(0);
+}
+
+size_t GlMeshPass::Issue(const DrawList& list, const DrawBatch& batch, const GlMesh& mesh) {
+    auto offset = [](const GlMesh::Range& range) {
+        return reinterpret_cast<const void*>(size_t(range.firstIndex) * sizeof(uint32_t));
+    };
+    const GlMesh::Range& first = mesh.subMeshes[size_t(batch.subMesh)];
+    if (batch.joinedCount == 0) {
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(first.indexCount), GL_UNSIGNED_INT, offset(first),
+                                GLsizei(batch.instanceCount));
+        return size_t(first.indexCount / 3) * batch.instanceCount;
+    }
+    // Joined sub-meshes come with one instance only: the matrix the attribute reads first.
+    _counts.assign(1, int(first.indexCount));
+    _offsets.assign(1, offset(first));
+    for (uint32_t i = 0; i < batch.joinedCount; ++i) {
+        int subMesh = list.joinedSubMeshes[batch.firstJoined + i];
+        if (subMesh < 0 || size_t(subMesh) >= mesh.subMeshes.size()) continue;
+        const GlMesh::Range& range = mesh.subMeshes[size_t(subMesh)];
+        _counts.push_back(int(range.indexCount));
+        _offsets.push_back(offset(range));
+    }
+    DrawIndexRanges(_counts.data(), _offsets.data(), GLsizei(_counts.size()));
+    size_t indices = 0;
+    for (int count : _counts) indices += size_t(count);
+    return indices / 3;
 }
 
 }  // namespace detail

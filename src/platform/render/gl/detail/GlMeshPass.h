@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/render/gl/detail/GlProgram.h"
@@ -13,6 +14,7 @@ class Material;
 
 namespace detail {
 
+struct GlMesh;
 class GlMeshCache;
 class GlTextureCache;
 
@@ -29,7 +31,8 @@ struct GlLighting {
     Vector3 fogColor{1, 1, 1};
 };
 
-// Draws a list's batches, each one instanced draw call: the opaque ones with depth
+// Draws a list's batches, each one instanced draw call (a batch with joined sub-meshes one
+// multi-draw of their index ranges): the opaque ones with depth
 // writes, then the transparent ones (already far to near) blended without. Each material
 // gets the cheapest shader variant that draws it.
 class GlMeshPass {
@@ -56,11 +59,15 @@ private:
     GlProgram* Variant(int features);
     void SetView(GlProgram& program, const GlLighting& lighting);
     void Apply(GlProgram& program, int features, const Material& material, GlTextureCache& textures);
+    // Draws the batch's ranges of `mesh`; the triangles sent.
+    size_t Issue(const DrawList& list, const DrawBatch& batch, const GlMesh& mesh);
 
     std::array<std::unique_ptr<GlProgram>, VariantCount> _variants;
     std::array<bool, VariantCount> _failed{};
     std::array<bool, VariantCount> _viewSet{};
     unsigned _instances = 0;
+    std::vector<int> _counts;  // a multi-draw's ranges, kept between frames
+    std::vector<const void*> _offsets;
 };
 
 }  // namespace detail

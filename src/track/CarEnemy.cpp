@@ -1,0 +1,5 @@
+#include "track/CarEnemy.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(CarEnemy);
