@@ -49,6 +49,10 @@ def check_home(checks, browser, server):
     checks.expect(lists(dump.get("panels"), "MainPanel"), "the home screen is up: %r" % dump.get("panels"))
     checks.equal(dump.get("level", {}).get("number"), 1, "a first launch's level")
     checks.expect("Level 1" in dump.get("texts", {}).get("ui", []), "the home screen's caption \"Level 1\"")
+    # The page measures itself: the start-up scene shows first, the Main scene after its 2 s.
+    shown = dump.get("frames", {}).get("sceneShownMs", {})
+    startup, main = shown.get("Startup", 0), shown.get("Main", 0)
+    checks.expect(0 < startup and startup + 1900 < main, "the scenes' first frames from the page's start: %r" % shown)
     picture = gamepage.read_picture(browser, "home.png")
     if checks.expect(picture is not None, "the game's screenshot of the home screen"):
         pictures.expect_probes(checks, picture, pictures.HOME, "the game's home screenshot")
