@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/net/detail/HttpWords.h"
@@ -125,36 +126,25 @@ namespace detail {
 
 namespace {
 
-std::string Quoted(const std::string& text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 // Every way a fetch can end badly, worded here for the page to pick from.
 std::string FailureWords(const HttpRequest& request, const HttpUrl& url) {
-    auto entry = [](const char* key, const std::string& text) { return Quoted(key) + ":" + Quoted(text); };
-    std::string where = Endpoint(url);
-    return "{" + entry("whole", WholeRequestTimedOut(request).error) + "," +
-           entry("noAnswer", "timed out after " +
-                                 FormatSeconds(request.connectTimeout + request.readTimeout) +
-                                 " waiting for the answer") +
-           "," +
-           entry("silentBody",
-                 "timed out after " + FormatSeconds(request.readTimeout) + " in the middle of the body") +
-           "," + entry("closedBody", "connection closed in the middle of the body") + "," +
-           entry("overCap", BodyOverCap(request.maxBodyBytes, 0).error) + "," +
-           entry("redirect", "HTTP redirect not followed") + "," +
-           entry("noConnection", "could not connect to " + where) + "}";
+    std::string noAnswer = "timed out after " + FormatSeconds(request.connectTimeout + request.readTimeout) +
+                           " waiting for the answer";
+    nlohmann::json words = {
+        {"whole", WholeRequestTimedOut(request).error},
+        {"noAnswer", noAnswer},
+        {"silentBody",
+         "timed out after " + FormatSeconds(request.readTimeout) + " in the middle of the body"},
+        {"closedBody", "connection closed in the middle of the body"},
+        {"overCap", BodyOverCap(request.maxBodyBytes, 0).error},
+        {"redirect", "HTTP redirect not followed"},
+        {"noConnection", "could not connect to " + Endpoint(url)},
+    };
+    return words.dump();
 }
 
 HttpResult Ended(int status, std::string body, std::string error) {
-    if (error.empty()) return AnsweredResult(status, std::move(body));
-    HttpResult result = HttpFailure(std::move(error), status);
-    return result;
+    return error.empty() ? AnsweredResult(status, std::move(body)) : HttpFailure(std::move(error), status);
 }
 
 }  // namespace
