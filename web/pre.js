@@ -36,6 +36,7 @@
     error: null,          // why the page could not start the game
     started: false,       // main has run (the browser owns the frames from then on)
     startedAt: null,      // when, in ms of performance.now() from the page's start
+    persistent: true,     // false when the saved progress could not be read (nothing is saved then)
     readText: function (path) { return FS.readFile(path, { encoding: "utf8" }); },
     readBase64: function (path) {
       var bytes = FS.readFile(path), text = "";
@@ -87,12 +88,26 @@
     makeFolders("/velkarn/run");
     makeFolders("/velkarn/out");
     FS.chdir("/velkarn/out");
-    FS.mount(IDBFS, {}, dataDir);
-    addRunDependency("velkarn-data");
-    FS.syncfs(true, function (error) {
-      if (error) fail("the saved progress could not be read: " + error);
-      else removeRunDependency("velkarn-data");
-    });
+    // Progress that cannot be read must not be written over: without IndexedDB, or when
+    // reading it fails, the visit plays in memory and saves nothing (the folder is a plain
+    // one), as the desktop plays a store it cannot read.
+    var inMemory = function (why) {
+      console.error("velkarn: the saved progress cannot be read (" + why + "); this visit keeps its progress in memory only");
+      page.persistent = false;
+    };
+    if (typeof indexedDB === "undefined" || !indexedDB) {
+      inMemory("this browser gives the page no IndexedDB");
+    } else {
+      FS.mount(IDBFS, {}, dataDir);
+      addRunDependency("velkarn-data");
+      FS.syncfs(true, function (error) {
+        if (error) {
+          inMemory(error);
+          try { FS.unmount(dataDir); } catch (e) { console.error("velkarn: " + e); }
+        }
+        removeRunDependency("velkarn-data");
+      });
+    }
     if (scriptText !== null) FS.writeFile(scriptPath, scriptText);
     if (scriptUrl !== null) {
       addRunDependency("velkarn-script");
