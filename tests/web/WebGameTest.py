@@ -8,6 +8,7 @@ lines and options as the desktop binary.
                                           and the home screen shows level 2 and the gold
     WebGameTest.py PAGE_FOLDER overlays   the desktop host's privacy page over the game, closed
     WebGameTest.py PAGE_FOLDER pointers   a finger's tap and a mouse click start a run
+    WebGameTest.py PAGE_FOLDER plan       the remote plan through the page's fetch
 """
 import os
 import sys
@@ -17,7 +18,7 @@ import gamepage  # noqa: E402
 import pictures  # noqa: E402
 import webtest  # noqa: E402
 from browser import Browser, BrowserError  # noqa: E402
-from servers import Server  # noqa: E402
+from servers import Server, closed_port  # noqa: E402
 
 # Every run: English, one seed, and the headless frame (each frame 1/60 s of game time,
 # waits counted in frames), so a slow software GL plays the same run, only slower.
@@ -144,7 +145,42 @@ def check_pointers(checks, browser, server):
                       "%s on the start button starts the run: %r" % (name, pressed.get("run")))
 
 
-CASES = {"home": check_home, "progress": check_progress, "overlays": check_overlays, "pointers": check_pointers}
+# The remote plan through the page's fetch, as the desktop scenario has it: the caps a plan
+# server on 127.0.0.1 sends reach the game, asked once; a host nobody answers leaves the
+# scene's caps with the browser's words for it.
+PLAN_PATH = "/Byte/class/velkarn/OpenInfo.php"
+PLAN_SCRIPT = "wait 4\ndump plan.json\nquit\n"
+
+
+def check_plan(checks, browser, server):
+    asked = []
+
+    def plan(handler):
+        asked.append(handler.path)
+        body = b"0-1-2-3-0-1-2-2-2-2-1"
+        handler.send_response(200)
+        handler.send_header("Content-Length", str(len(body)))
+        handler.end_headers()
+        handler.wfile.write(body)
+
+    server.routes[PLAN_PATH] = plan
+    dump = played(checks, browser, server, dict(OPTIONS, **{"plan-host": server.url("")}), PLAN_SCRIPT, 120,
+                  "the plan's run", "plan.json")
+    if dump is not None:
+        checks.equal(dump.get("plan", {}).get("fetch"), "received", "the plan's fetch")
+        checks.equal(dump.get("plan", {}).get("MoreAD"), [0, 1, 2, 3, 0, 1, 2, 2, 2, 2, 1, 0, 0, 0, 0],
+                     "the caps the server sent")
+        checks.equal(asked, [PLAN_PATH], "the plan is asked once")
+    refused = "http://127.0.0.1:%d" % closed_port()
+    dump = played(checks, browser, server, dict(OPTIONS, **{"plan-host": refused}), PLAN_SCRIPT, 120,
+                  "the unanswered plan's run", "plan.json")
+    if dump is not None:
+        checks.equal(dump.get("plan", {}).get("fetch"), "failed: could not connect to " + refused[7:],
+                     "the fetch of a plan nobody serves")
+
+
+CASES = {"home": check_home, "progress": check_progress, "overlays": check_overlays, "pointers": check_pointers,
+         "plan": check_plan}
 
 
 def main():

@@ -14,7 +14,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
     def __init__(self, *args, routes=None, **kwargs):
-        self.routes = routes or {}
+        self.routes = routes
         super().__init__(*args, **kwargs)
 
     def log_message(self, *args):
@@ -45,7 +45,9 @@ class Server:
     """`with Server(folder, routes) as s: s.url("/index.html")`"""
 
     def __init__(self, folder, routes=None, port=0):
-        handler = functools.partial(Handler, directory=folder, routes=routes)
+        # Routes may be added while the server runs (`server.routes[path] = answer`).
+        self.routes = {} if routes is None else routes
+        handler = functools.partial(Handler, directory=folder, routes=self.routes)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.httpd.daemon_threads = True
         self.port = self.httpd.server_address[1]
