@@ -126,13 +126,16 @@ def check_overlays(checks, browser, server):
 
 
 # A finger and a mouse press the start button as a player does (the page's own events, not
-# a script line): the run starts.
+# a script line), on a desktop's screen and on a phone's (twice the pixels, a touch screen,
+# the canvas's drawing buffer at the phone's own resolution): the run starts.
 POINTER_SCRIPT = "wait 6.5\ndump home.json\nwait 3\ndump pressed.json\nquit\n"
-START_BUTTON = (270, 680)
+START_BUTTON = (270, 680)  # in page pixels of the 540 x 960 window
 
 
 def check_pointers(checks, browser, server):
-    for name, press in (("a finger", browser.tap), ("the mouse", browser.click)):
+    for name, press, scale, mobile in (("a finger", browser.tap, 1, False), ("the mouse", browser.click, 1, False),
+                                       ("a finger on a phone", browser.tap, 2, True)):
+        browser.emulate(scale, mobile)
         browser.open(gamepage.page_url(server, OPTIONS, POINTER_SCRIPT))
         browser.wait_for("window.velkarn && window.velkarn.exists('%shome.json')" % gamepage.OUT, 120,
                          "the home screen's dump")
@@ -143,6 +146,8 @@ def check_pointers(checks, browser, server):
         checks.equal(code, "0", name + ": the run's exit code")
         checks.expect(pressed.get("run", {}).get("IsGamePlay") is True,
                       "%s on the start button starts the run: %r" % (name, pressed.get("run")))
+        drawn = browser.evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
+        checks.equal(drawn, [540 * scale, 960 * scale], name + ": the canvas's drawing buffer")
 
 
 # The remote plan through the page's fetch, as the desktop scenario has it: the caps a plan

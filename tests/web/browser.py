@@ -66,9 +66,9 @@ class Browser:
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # Chromium refuses to run as root with its sandbox
         self.log = open(os.path.join(self.profile, "chromium.log"), "w")
+        self.width, self.height = width, height
         self.process = subprocess.Popen([CHROMIUM] + flags + ["about:blank"],
                                         stdout=self.log, stderr=subprocess.STDOUT)
-        self.width, self.height = width, height
         self.console = []
         self.events = []
         self._next = 0
@@ -78,11 +78,17 @@ class Browser:
                                                        suppress_origin=True)
             self.send("Page.enable")
             self.send("Runtime.enable")
-            self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                      deviceScaleFactor=1, mobile=False)
+            self.emulate(1, False)
         except Exception:
             self.close()
             raise
+
+    def emulate(self, scale, mobile):
+        """The window as a screen of `scale` device pixels a page pixel; `mobile` makes it a
+        phone's (a touch screen, the page laid out as on a phone)."""
+        self.send("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height,
+                  deviceScaleFactor=scale, mobile=mobile)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=5 if mobile else 1)
 
     def _page_socket(self):
         port_file = os.path.join(self.profile, "DevToolsActivePort")
