@@ -41,22 +41,22 @@ def chunked(handler, pieces, pause=0.0):
     handler.wfile.write(b"0\r\n\r\n")
 
 
-def stalls(handler):
+def short_body(handler, announced, then):
+    """Announces `announced` bytes, sends 10 and flushes them, then `then(handler)`."""
     handler.send_response(200)
-    handler.send_header("Content-Length", "100")
+    handler.send_header("Content-Length", str(announced))
     handler.end_headers()
     handler.wfile.write(b"x" * 10)
     handler.wfile.flush()
-    time.sleep(3)
+    then(handler)
+
+
+def stalls(handler):
+    short_body(handler, 100, lambda h: time.sleep(3))
 
 
 def cut(handler):
-    handler.send_response(200)
-    handler.send_header("Content-Length", "1000")
-    handler.end_headers()
-    handler.wfile.write(b"x" * 10)
-    handler.wfile.flush()
-    handler.connection.shutdown(2)
+    short_body(handler, 1000, lambda h: h.connection.shutdown(2))
 
 
 class Holds:
