@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include "platform/app/html5/detail/WebKeyName.h"
+
 namespace {
 
 // Where the canvas's top-left corner is in the page's viewport (events come in viewport
@@ -21,29 +23,6 @@ EM_JS(double, CanvasTop, (const char* selector), {
 using Event = WebInput::Event;
 using Kind = WebInput::Kind;
 using Holder = WindowInput::Holder;
-
-// The desktop's key names for the page's KeyboardEvent.key values; empty for keys the
-// game has no name for.
-std::string KeyName(const EmscriptenKeyboardEvent& event) {
-    std::string key = event.key;
-    if (key.size() == 1) {
-        char c = key[0];
-        if (c == ' ') return "Space";
-        if (c >= 'a' && c <= 'z') return std::string(1, char(c - 'a' + 'A'));
-        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return key;
-        return "";
-    }
-    if (key == "ArrowLeft") return "Left";
-    if (key == "ArrowRight") return "Right";
-    if (key == "ArrowUp") return "Up";
-    if (key == "ArrowDown") return "Down";
-    if (key == "Enter") return "Return";
-    for (const char* same :
-         {"Escape", "Tab", "Backspace", "Delete", "Insert", "Home", "End", "PageUp", "PageDown"})
-        if (key == same) return key;
-    if (key.size() >= 2 && key.size() <= 3 && key[0] == 'F' && key[1] >= '1' && key[1] <= '9') return key;
-    return "";
-}
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* mouse, void* user) {
     if (mouse->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;  // the left button only
@@ -77,7 +56,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* touch, void* user) {
 }
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* key, void* user) {
-    std::string name = KeyName(*key);
+    std::string name = detail::WebKeyName(key->key);
     if (name.empty()) return EM_FALSE;
     // Function keys reach the game but stay the browser's too (reload, full screen, tools).
     EM_BOOL taken =
