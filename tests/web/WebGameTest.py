@@ -78,6 +78,10 @@ def check_progress(checks, browser, server):
     picture = gamepage.read_picture(browser, "run.png")
     if checks.expect(picture is not None, "the game's screenshot of the run"):
         pictures.expect_probes(checks, picture, pictures.RUN, "the run's screenshot")
+    # The game's own sounds (the shots, the gates) went through the page's Web Audio.
+    mixed = browser.evaluate("Module.velkarnAudio && Module.velkarnAudio.current") or {}
+    checks.expect(mixed.get("mixedFrames", 0) > 0 and mixed.get("peak", 0) > 0.05,
+                  "the run sounded through the page's audio: %r" % mixed)
     runs = won.get("autoplay") or [{}]
     checks.equal((runs[0].get("level"), runs[0].get("outcome")), (1, "won"), "the bot's first run")
     level, gold = gamepage.stored(won, "Velkarn_Level"), gamepage.stored(won, "Velkarn_Gold")

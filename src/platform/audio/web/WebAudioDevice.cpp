@@ -10,7 +10,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const float* velkarn_web_audio_mix(WebAudioDevic
 
 // The page's side: one AudioContext per device, its script processor asking the device
 // for each block, and the gesture listeners that start it. The page also counts what it
-// played (`mixedFrames`, `peak`), so a test in a browser can tell sound from silence.
+// played (`mixedFrames`, `peak`; `Module.velkarnAudio.current` is the last device opened,
+// closed or not), so a test in a browser can tell sound from silence.
 // clang-format off
 EM_JS(int, velkarn_web_audio_open, (void* device, int rate, int block), {
     var Context = window.AudioContext || window.webkitAudioContext;
@@ -54,7 +55,7 @@ EM_JS(void, velkarn_web_audio_close, (int page), {
     entry.node.disconnect();
     entry.context.close();
     delete all.devices[page];
-    if (all.current === entry) all.current = null;
+    entry.closed = true;  // its counts stay readable as `current` after the run
 });
 
 EM_JS(int, velkarn_web_audio_running, (int page), {
