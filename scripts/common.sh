@@ -55,9 +55,11 @@ use_clang() {
 # and the build's own tests (web_tests, run under node by `ctest --test-dir build/web`).
 # Debian's emscripten runs its JavaScript optimiser on Debian's node modules (acorn).
 WEB_DIR="$ROOT/build/web"
+# The back ends' own pages the browser tests load beside the game's (build/web/web-tests).
+WEB_TEST_PAGES=(http_page audio_page)
 web_build() {
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
   emcmake cmake -S "$ROOT" -B "$WEB_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=OFF \
     -DVELKARN_BENCH=OFF -DVELKARN_WEB_LIBS="$ROOT/build/web-libs" >/dev/null
-  cmake --build "$WEB_DIR" -j "${WEB_JOBS:-6}" --target velkarn web_tests
+  cmake --build "$WEB_DIR" -j "${WEB_JOBS:-6}" --target velkarn web_tests "${WEB_TEST_PAGES[@]}"
 }

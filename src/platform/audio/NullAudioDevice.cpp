@@ -1,14 +1,7 @@
 #include "platform/audio/NullAudioDevice.h"
 
-#include <algorithm>
-#include <cmath>
-
 // It never mixes, so one frame of mixing room is all it keeps.
-NullAudioDevice::NullAudioDevice() : _mixer(AudioClip::SampleRate, 1) {}
-
-VoiceId NullAudioDevice::Start(const VoiceSettings& settings) {
-    return _mixer.Start(settings);
-}
+NullAudioDevice::NullAudioDevice() : MixerDevice(AudioClip::SampleRate, 1) {}
 
 void NullAudioDevice::Stop(VoiceId voice) {
     _mixer.Stop(voice);
@@ -20,9 +13,6 @@ void NullAudioDevice::Stop(VoiceId voice) {
 // frame times that add up to a clip's length (0.02 s five times for 0.1 s) end it on the
 // frame they get there, though in float they fall a hair short.
 void NullAudioDevice::Advance(double seconds) {
-    _owedFrames += std::max(seconds, 0.0) * _mixer.OutputRate();
-    double frames = std::floor(_owedFrames + 0.5);
-    _owedFrames -= frames;
-    _mixer.Skip(static_cast<int64_t>(frames));
+    _mixer.SkipTime(seconds);
     _mixer.Reap();
 }

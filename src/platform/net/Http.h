@@ -18,8 +18,9 @@
 //               "timed out after 5 s ...", "body over 65536 bytes", "HTTP 404",
 //               "https is not supported", "bad URL ...", "network unreachable", "cancelled".
 // HttpClient    the engine system: Get / Cancel / IsPending, SetReachable(false) pins it
-//               offline. Workers run the requests; callbacks run on the main thread in the
-//               input phase (BeforeUpdate) of a later frame, never inside Get.
+//               offline. Workers run the requests (in a page: the browser's fetch);
+//               callbacks run on the main thread in the input phase (BeforeUpdate) of a
+//               later frame, never inside Get.
 //
 // UrlPathSegment(text)  text as one percent-encoded path segment (unreserved bytes kept).
 //

@@ -1,7 +1,11 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/log/Log.h"
-#include "platform/net/detail/HttpCore.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/net/web/FetchCore.h"
+#else
+#include "platform/net/desktop/HttpCore.h"
+#endif
 #include "platform/net/detail/HttpUrl.h"
 #include "platform/time/Clock.h"
 
@@ -19,7 +23,8 @@ long long CurrentFrame() {
 }  // namespace
 
 HttpClient::HttpClient()
-    : _core(std::make_shared<detail::HttpCore>(WorkerCount)), _lifetime(std::make_shared<const char>('\0')) {}
+    : _core(std::make_shared<detail::HttpTransport>(WorkerCount)),
+      _lifetime(std::make_shared<const char>('\0')) {}
 
 HttpClient::~HttpClient() {
     _lifetime.reset();

@@ -10,16 +10,25 @@
 #include "platform/net/HttpResult.h"
 #include "platform/net/HttpTicket.h"
 
+// The transport is chosen when the engine is built: worker threads with sockets on the
+// desktop, the browser's fetch in the web build. Both hand finished requests to the main
+// thread the same way, so the client's rules are one code for both.
 namespace detail {
+#ifdef __EMSCRIPTEN__
+class FetchCore;
+using HttpTransport = FetchCore;
+#else
 class HttpCore;
-}
+using HttpTransport = HttpCore;
+#endif
+}  // namespace detail
 
 // Plain GET requests for the game, as an engine system:
 //   Engine::Current().GetSystem<HttpClient>().Get(url, [](const HttpResult& r) { ... });
-// Requests run on worker threads; the callback runs on the main thread, in the input phase
-// (BeforeUpdate) of a frame later than the one that asked, failures found at once
-// included. The main thread never waits on the network. Callbacks still pending when the
-// client (or its engine) goes away are dropped, and the requests in flight are stopped.
+// Requests run on worker threads (in a browser: the page's fetch); the callback runs on the main thread, in
+// the input phase (BeforeUpdate) of a frame later than the one that asked, failures found at once included.
+// The main thread never waits on the network. Callbacks still pending when the client (or its engine) goes
+// away are dropped, and the requests in flight are stopped.
 class HttpClient : public EngineSystem {
 public:
     using Callback = std::function<void(const HttpResult&)>;
@@ -58,7 +67,7 @@ private:
     bool Owns(const HttpTicket& ticket) const;
     void FailNow(uint64_t id, std::string error);
 
-    std::shared_ptr<detail::HttpCore> _core;
+    std::shared_ptr<detail::HttpTransport> _core;
     std::shared_ptr<const char> _lifetime;  // tickets watch it to know their client is gone
     std::unordered_map<uint64_t, Pending> _pending;
     std::deque<Ready> _ready;

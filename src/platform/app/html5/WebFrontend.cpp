@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/web/WebAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/gl/GlRenderBackend.h"
@@ -28,16 +31,28 @@ std::unique_ptr<WebFrontend> WebFrontend::Create(const Options& options, std::st
 }
 
 WebFrontend::~WebFrontend() {
-    Leave();
+    Detach();
     _spareBackend.reset();  // its GL objects go while the canvas's context is still there
+}
+
+void WebFrontend::Detach() {
+    if (!_engine) return;
+    AudioSystem& audio = _engine->GetSystem<AudioSystem>();
+    if (dynamic_cast<WebAudioDevice*>(&audio.Device())) audio.SetDevice(std::make_unique<NullAudioDevice>());
+    Leave();
 }
 
 void WebFrontend::Attach(Engine& engine) {
     if (_engine == &engine) return;
-    Leave();
+    Detach();
     _input.Forget();
     _letterbox = _canvas->Fit();
     Join(engine, _letterbox.GameWidth(), _letterbox.GameHeight());
+    std::string why;
+    if (auto device = WebAudioDevice::Open(why))
+        engine.GetSystem<AudioSystem>().SetDevice(std::move(device));
+    else
+        Log::Info("no sound: " + why);
 }
 
 float WebFrontend::BeginFrame() {
@@ -46,6 +61,7 @@ float WebFrontend::BeginFrame() {
     float first = 1.0f / float(std::max(_options.fps, 1));  // nothing to measure yet
     float real = _lastFrameMs > 0 ? float((now - _lastFrameMs) / 1000.0) : first;
     _lastFrameMs = now;
+    FrameBegan();
     float dt = FrameSeconds(real);
     ApplyLetterbox();
     if (!_engine) return dt;
@@ -64,5 +80,6 @@ bool WebFrontend::EndFrame() {
     if (GlRenderBackend* backend = Backend())
         backend->Present(_letterbox.OffsetX(), _letterbox.OffsetY(), _letterbox.GameWidth(),
                          _letterbox.GameHeight());
+    FrameEnded();
     return true;  // a page is never closed from inside: the tab goes, and the run with it
 }

@@ -35,6 +35,8 @@ public:
     bool EndFrame() override;
 
 private:
+    // Gives the engine the null sound device back (when it still has the page's), then leaves it.
+    void Detach();
     explicit WebFrontend(const Options& options);
     void ApplyLetterbox();
 

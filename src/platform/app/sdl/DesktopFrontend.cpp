@@ -101,6 +101,7 @@ void DesktopFrontend::Attach(Engine& engine) {
 float DesktopFrontend::BeginFrame() {
     if (Engine* current = Engine::CurrentOrNull(); current && current != _engine) Attach(*current);
     float real = _pacer.BeginFrame();
+    FrameBegan();
     float dt = FrameSeconds(real);
     PumpEvents();
     ApplyLetterbox();
@@ -182,6 +183,7 @@ bool DesktopFrontend::EndFrame() {
         else
             Log::Error("screenshot not saved: " + error);
     }
+    FrameEnded();
     return !_quit;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/AutomationHooks.h"
+#include "platform/app/StateDump.h"
 #include "platform/core/Engine.h"
 #include "platform/host/overlay/DesktopHostOverlay.h"
 #include "platform/render/NullRenderBackend.h"
@@ -53,6 +54,11 @@ void GlFrontend::Join(Engine& engine, int gameWidth, int gameHeight) {
     DesktopHostOverlay& overlay = engine.GetSystem<DesktopHostOverlay>();
     overlay.SetChinese(_language == "zh");
     overlay.SetShown(true);
+    StateDump::AddSection("frames", [figures = _figures] { return figures->Section(); });
+}
+
+void GlFrontend::FrameBegan() {
+    _figures->FrameBegan(_engine ? _engine->GetScene().Name() : std::string());
 }
 
 void GlFrontend::Leave() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/app/FrameFigures.h"
 #include "platform/app/Frontend.h"
 
 class Engine;
@@ -12,7 +13,8 @@ class GlRenderBackend;
 // neither): the GL back end joined to an engine, the screenshot hook, the host's overlays,
 // the fixed frame time, and the link that lives in the engine, so that whichever of the
 // two goes first, the other is left with nothing dangling (the engine with its null back
-// end, the front end with no engine).
+// end, the front end with no engine). It also measures the frames for the dump's "frames"
+// section (FrameFigures).
 class GlFrontend : public Frontend {
 public:
     ~GlFrontend() override;
@@ -44,6 +46,9 @@ protected:
     virtual void EngineGone() {}
     float DragThreshold() const;
     float FrameSeconds(float real) const;
+    // Bracket each frame's work (after any pacing wait, to the end of the present).
+    void FrameBegan();
+    void FrameEnded() { _figures->FrameEnded(); }
 
     Engine* _engine = nullptr;
     std::unique_ptr<GlRenderBackend> _spareBackend;  // made with the surface, until an engine takes it
@@ -57,4 +62,6 @@ private:
     std::string _surface;
     Link* _link = nullptr;
     GlRenderBackend* _backend = nullptr;
+    // The dump's "frames" section holds it too, so neither the engine nor this outlives it.
+    std::shared_ptr<FrameFigures> _figures = std::make_shared<FrameFigures>();
 };

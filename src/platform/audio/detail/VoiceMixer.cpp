@@ -153,6 +153,13 @@ void VoiceMixer::Skip(int64_t frames) {
         if (Audible(voice)) Play(voice, nullptr, frames);
 }
 
+void VoiceMixer::SkipTime(double seconds) {
+    _owedFrames += std::max(seconds, 0.0) * _outputRate;
+    double frames = std::floor(_owedFrames + 0.5);
+    _owedFrames -= frames;
+    Skip(static_cast<int64_t>(frames));
+}
+
 void VoiceMixer::Reap() {
     std::erase_if(_voices, [](const Voice& v) { return v.ended; });
 }

@@ -48,6 +48,12 @@ public:
     // Moves the voices on by `frames` output frames exactly as Mix would, without making
     // a sample.
     void Skip(int64_t frames);
+    // Moves the voices on by `seconds` of real time as a card would play it: the nearest
+    // whole number of the frames owed, the rest carried to the next call, so they stay
+    // within half a frame of the time told.
+    void SkipTime(double seconds);
+    // Forgets the part of a frame carried (a card took over the playing).
+    void ForgetOwedTime() { _owedFrames = 0; }
     // Forgets the voices that have ended.
     void Reap();
     // Voices not yet dropped, ended ones included.
@@ -64,6 +70,7 @@ private:
     std::vector<float> _mono;  // one block of the sum, before it is spread over the channels
     VoiceId _nextId = 1;
     int _outputRate;
+    double _owedFrames = 0;  // the part of a frame real time has run ahead of (or behind) SkipTime's voices
     float _listenerVolume = 1;
     bool _listenerPaused = false;
 };

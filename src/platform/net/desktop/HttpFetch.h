@@ -4,7 +4,7 @@
 
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResult.h"
-#include "platform/net/detail/HttpFlight.h"
+#include "platform/net/desktop/HttpFlight.h"
 #include "platform/net/detail/HttpUrl.h"
 
 namespace detail {
@@ -15,8 +15,5 @@ namespace detail {
 // matching failure. Never throws.
 HttpResult Fetch(const HttpRequest& request, const HttpUrl& url, HttpFlight& flight,
                  const std::function<void(std::shared_ptr<httplib::Client>)>& attach);
-
-// "5 s", "0.2 s": how the errors quote a timeout.
-std::string FormatSeconds(std::chrono::milliseconds duration);
 
 }  // namespace detail

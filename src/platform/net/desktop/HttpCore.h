@@ -8,10 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/net/HttpRequest.h"
-#include "platform/net/HttpResult.h"
-#include "platform/net/detail/HttpFlight.h"
-#include "platform/net/detail/HttpUrl.h"
+#include "platform/net/desktop/HttpFlight.h"
+#include "platform/net/detail/HttpJob.h"
 
 namespace detail {
 
@@ -22,15 +20,8 @@ namespace detail {
 // that has gone.
 class HttpCore : public std::enable_shared_from_this<HttpCore> {
 public:
-    struct Job {
-        uint64_t id = 0;
-        HttpRequest request;
-        HttpUrl url;
-    };
-    struct Done {
-        uint64_t id = 0;
-        HttpResult result;
-    };
+    using Job = HttpJob;
+    using Done = HttpDone;
 
     explicit HttpCore(int workers) : _workerCount(workers) {}
     ~HttpCore();

@@ -1,10 +1,10 @@
-#include "platform/net/detail/HttpCore.h"
+#include "platform/net/desktop/HttpCore.h"
 
 #include <httplib.h>
 
 #include <algorithm>
 
-#include "platform/net/detail/HttpFetch.h"
+#include "platform/net/desktop/HttpFetch.h"
 
 namespace detail {
 

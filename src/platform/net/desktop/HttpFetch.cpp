@@ -1,24 +1,18 @@
-#include "platform/net/detail/HttpFetch.h"
+#include "platform/net/desktop/HttpFetch.h"
 
 #include <httplib.h>
 #include <netdb.h>
 #include <sys/socket.h>
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/net/detail/HttpWords.h"
 
 namespace detail {
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-HttpResult Failure(std::string error, int status = 0) {
-    HttpResult result;
-    result.status = status;
-    result.error = std::move(error);
-    return result;
-}
 
 // The address the connection goes to, resolved here so that a name that does not resolve
 // says so instead of looking like a refused connection.
@@ -43,11 +37,6 @@ bool Resolve(const std::string& host, std::string& address, std::string& error) 
     return true;
 }
 
-std::string Endpoint(const HttpUrl& url) {
-    bool v6 = url.host.find(':') != std::string::npos;
-    return (v6 ? "[" + url.host + "]" : url.host) + ":" + std::to_string(url.port);
-}
-
 // What one fetch saw while it ran, read once it is over to word the outcome.
 struct Progress {
     int status = 0;
@@ -58,31 +47,29 @@ struct Progress {
 
 HttpResult StoppedResult(HttpStop stop, const HttpRequest& request) {
     switch (stop) {
-        case HttpStop::Deadline:
-            return Failure("timed out after " + FormatSeconds(request.TotalTimeout()) +
-                           " for the whole request");
-        case HttpStop::Shutdown: return Failure("cancelled: the HTTP client shut down");
-        default: return Failure("cancelled");
+        case HttpStop::Deadline: return WholeRequestTimedOut(request);
+        case HttpStop::Shutdown: return ShutDownResult();
+        default: return HttpFailure("cancelled");
     }
 }
 
 HttpResult TransportFailure(httplib::Error error, const HttpRequest& request, const HttpUrl& url,
                             const Progress& progress) {
     switch (error) {
-        case httplib::Error::Connection: return Failure("connection refused by " + Endpoint(url));
+        case httplib::Error::Connection: return HttpFailure("connection refused by " + Endpoint(url));
         case httplib::Error::ConnectionTimeout:
-            return Failure("connect to " + Endpoint(url) + " timed out after " +
-                           FormatSeconds(request.connectTimeout));
+            return HttpFailure("connect to " + Endpoint(url) + " timed out after " +
+                               FormatSeconds(request.connectTimeout));
         case httplib::Error::Read: {
             auto idle = SteadyClock::now() - progress.lastActivity;
             bool timedOut = idle >= request.readTimeout * 9 / 10;
             const char* where = progress.status == 0 ? "waiting for the answer" : "in the middle of the body";
             if (timedOut)
-                return Failure("timed out after " + FormatSeconds(request.readTimeout) + " " + where);
-            return Failure(std::string("connection closed ") + where);
+                return HttpFailure("timed out after " + FormatSeconds(request.readTimeout) + " " + where);
+            return HttpFailure(std::string("connection closed ") + where);
         }
-        case httplib::Error::Write: return Failure("could not send the request to " + Endpoint(url));
-        default: return Failure("request failed: " + httplib::to_string(error));
+        case httplib::Error::Write: return HttpFailure("could not send the request to " + Endpoint(url));
+        default: return HttpFailure("request failed: " + httplib::to_string(error));
     }
 }
 
@@ -101,16 +88,10 @@ std::shared_ptr<httplib::Client> MakeClient(const HttpRequest& request, const Ht
 
 }  // namespace
 
-std::string FormatSeconds(std::chrono::milliseconds duration) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g s", static_cast<double>(duration.count()) / 1000.0);
-    return text;
-}
-
 HttpResult Fetch(const HttpRequest& request, const HttpUrl& url, HttpFlight& flight,
                  const std::function<void(std::shared_ptr<httplib::Client>)>& attach) {
     std::string address, error;
-    if (!Resolve(url.host, address, error)) return Failure(error);
+    if (!Resolve(url.host, address, error)) return HttpFailure(error);
     std::shared_ptr<httplib::Client> client = MakeClient(request, url, address);
     attach(client);
     if (flight.stop != HttpStop::None) return StoppedResult(flight.stop, request);
@@ -139,17 +120,12 @@ HttpResult Fetch(const HttpRequest& request, const HttpUrl& url, HttpFlight& fli
     };
     httplib::Result answer = client->Get(url.target, httplib::Headers{}, onHeaders, onBody);
 
-    if (progress.overCap) return Failure("body over " + std::to_string(cap) + " bytes", progress.status);
+    if (progress.overCap) return BodyOverCap(cap, progress.status);
     if (flight.stop != HttpStop::None) return StoppedResult(flight.stop, request);
     if (answer.error() != httplib::Error::Success)
         return TransportFailure(answer.error(), request, url, progress);
 
-    HttpResult result;
-    result.status = answer->status;
-    result.ok = result.status >= 200 && result.status < 300;
-    result.body = std::move(progress.body);
-    if (!result.ok) result.error = "HTTP " + std::to_string(result.status);
-    return result;
+    return AnsweredResult(answer->status, std::move(progress.body));
 }
 
 }  // namespace detail
