@@ -10,25 +10,29 @@
 namespace {
 
 // A project of its own (the real assets and kinds) whose only level is one straight with a
-// barrier across it and the enemies the barrier guards just behind, played by the real game
-// with the bot steering and a lone stickman at the first attack power.
-nlohmann::json PlayBarrierLevel(const RunFolder& folder, const std::string& barrier) {
+// barrier across it at 20 (the enemies it guards just behind) and `more` items, played by the
+// real game with the bot steering and a lone stickman at the first attack power.
+nlohmann::json PlayBarrierLevel(const RunFolder& folder, const std::string& barrier,
+                                const std::string& more) {
     namespace fs = std::filesystem;
     std::string levels = folder.path + "/project/content/levels";
     fs::create_directories(levels);
     fs::create_directory_symlink(std::string(VELKARN_SOURCE_DIR) + "/assets",
                                  folder.path + "/project/assets");
     fs::copy_file(std::string(VELKARN_SOURCE_DIR) + "/content/levels/kinds.json", levels + "/kinds.json");
-    std::ofstream(levels + "/Level1.track") << "moveSpeed 240\nstart 6\nsegment 200\n  at 20 " << barrier
-                                            << "\n  at 100 finish\n  at 103 gold\n  at 105 camera\n"
-                                               "  at 106 ends\n  at 114 ends\n  at 124 endmoney\n"
-                                               "  at 136 endboard\n  at 190 enemy 1\n";
+    std::ofstream(levels + "/Level1.track")
+        << "moveSpeed 240\nstart 6\nsegment 200\n  at 20 " << barrier << more
+        << "\n  at 100 finish\n  at 103 gold\n  at 105 camera\n"
+           "  at 106 ends\n  at 114 ends\n  at 124 endmoney\n"
+           "  at 136 endboard\n  at 190 enemy 1\n";
     return Play(folder, "store int Velkarn_Level 1\nwait 120\n",
                 "--autoplay-plan 'spend=none tries=1 until=1'", folder.path + "/project/assets");
 }
 
 struct BarrierCase {
+    const char* name;
     std::string barrier;  // the track item
+    std::string more;     // lines of other items
     bool lost;
 };
 
@@ -43,9 +47,10 @@ TEST_P(LevelMangerEnemyContact, ALoneStickmanMeetsTheEnemiesOfAnIntactBarrier) {
     const BarrierCase& c = GetParam();
     RunFolder folder;
     ASSERT_FALSE(folder.path.empty());
-    nlohmann::json d = PlayBarrierLevel(folder, c.barrier);
+    nlohmann::json d = PlayBarrierLevel(folder, c.barrier, c.more);
     ASSERT_TRUE(d.is_object()) << "no dump";
-    ASSERT_TRUE(d["autoplay"].is_array() && d["autoplay"].size() == 1) << "the run never ended: " << d.dump();
+    ASSERT_TRUE(d["autoplay"].is_array() && d["autoplay"].size() == 1)
+        << "the run never ended, the leader held at " << d["leader"].dump();
     const nlohmann::json& run = d["autoplay"][0];
     EXPECT_EQ(run["outcome"], c.lost ? "failed" : "won");
     EXPECT_EQ(run["crowd"], c.lost ? 0 : 1);
@@ -60,10 +65,17 @@ TEST_P(LevelMangerEnemyContact, ALoneStickmanMeetsTheEnemiesOfAnIntactBarrier) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Barriers, LevelMangerEnemyContact,
-                         ::testing::Values(BarrierCase{"barrier ball 1000", true},
-                                           BarrierCase{"lane 0.8 barrier ball 1000", true},
-                                           BarrierCase{"barrier vacuum 1000", true},
-                                           BarrierCase{"lane -0.8 barrier ball 1", false}));
+// The gates ahead draw the bot to the left, pressing the leader on the corner of the
+// middle enemy: that held it for good.
+const char* const GatesAhead = "\n  at 34 lane -2 addgate 6\n  at 34 lane 2 subgate 5";
+
+INSTANTIATE_TEST_SUITE_P(
+    Barriers, LevelMangerEnemyContact,
+    ::testing::Values(BarrierCase{"BallInTheMiddle", "barrier ball 1000", "", true},
+                      BarrierCase{"BallOffTheMiddle", "lane 0.8 barrier ball 1000", "", true},
+                      BarrierCase{"BallWithGatesAhead", "barrier ball 1000", GatesAhead, true},
+                      BarrierCase{"Vacuum", "barrier vacuum 1000", "", true},
+                      BarrierCase{"BrokenBall", "lane -0.8 barrier ball 1", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
