@@ -15,6 +15,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Instantiate.h"
 #include "platform/time/Time.h"
@@ -27,6 +28,12 @@ namespace {
 const char* const FloorTemplate = "Velkarn/大楼";
 const char* const ArmsPropPrefix = "Velkarn/AmsPropS/";
 const char* const EndGoldEffectTemplate = "Velkarn/Prop/GiftGoldEffect";
+
+// The leader's character mover is wider than the stickmen it carries: stopped by an enemy
+// standing in its way, it would hold a lone stickman short of it for good. Enemies meet
+// the stickmen, never the leader's body.
+constexpr int LeaderLayer = 8;
+constexpr int EnemyLayer = 12;
 
 // Far scenery lives on these layers and is not drawn beyond this distance.
 
@@ -59,6 +66,7 @@ LevelManger* LevelManger::Instance() {
 
 void LevelManger::Awake() {
     if (!Instance()) _instance = this;
+    Physics::IgnoreLayerCollision(LeaderLayer, EnemyLayer);
 }
 
 void LevelManger::OnDestroy() {

@@ -23,9 +23,10 @@
 // 3 starts in pose 2; 4 gold enemy with 40, 80 or 100 hit points; 5 red enemy that
 // flashes "Velkarn/Material/Hit" for 0.2 s on a hit.
 //
-// The template needs its own BoxCollider (solid, so stickmen touch it), a dynamic
-// Rigidbody (so the touch is reported), an Animator with the integer "State" and the
-// tag "Enemy"; `skin` is the body whose materials are swapped.
+// The template needs its own BoxCollider (solid, so stickmen touch it), layer 12 (the
+// leader's body passes through it, LevelManger), a dynamic Rigidbody (so the touch is
+// reported), an Animator with the integer "State" and the tag "Enemy"; `skin` is the body
+// whose materials are swapped.
 //
 //   "components": [{"type": "Enemy", "Type": 4, "skin": {"ref": "", "component":
 //                   "SkinnedMeshRenderer"}, "Audiodeath": [{"ref": "Death0"}]}, ...]

@@ -11,12 +11,14 @@
 #include "game/RunFolder.h"
 
 // The real game from a fresh data folder running `script`, with `options`; the state
-// dump at the end.
-inline nlohmann::json Play(const RunFolder& folder, const std::string& script, const std::string& options) {
+// dump at the end. `assets` is another project's assets folder (its levels beside it).
+inline nlohmann::json Play(const RunFolder& folder, const std::string& script, const std::string& options,
+                           const std::string& assets = "") {
     std::string scriptFile = folder.path + "/play.txt";
     std::ofstream(scriptFile) << script;
     std::string dump = folder.path + "/dump.json";
-    std::string command = "env -u VELKARN_ASSETS timeout 600 '" + std::string(VELKARN_BINARY) +
+    std::string environment = assets.empty() ? "-u VELKARN_ASSETS" : "VELKARN_ASSETS='" + assets + "'";
+    std::string command = "env " + environment + " timeout 600 '" + std::string(VELKARN_BINARY) +
                           "' --headless " + options + " --script '" + scriptFile + "' --dump '" + dump +
                           "' --data-dir '" + folder.path + "/data' > '" + folder.path + "/out.txt' 2>&1";
     int status = std::system(command.c_str());
