@@ -63,16 +63,13 @@ class CameraScreens : public ::testing::TestWithParam<int> {};
 // with no scenery in the way.
 TEST_P(CameraScreens, TheCrowdIsInSightWhereTheCameraCheckPutsTheLeader) {
     int level = GetParam();
-    std::string server = VirtualDisplay::FindServer();
-    if (server.empty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the camera's pictures need an X "
-                        "display";
-    VirtualDisplay display(server);
-    ASSERT_TRUE(display.Error().empty()) << display.Error();
+    std::optional<VirtualDisplay> display;
+    StartDisplay(display);
+    if (HasFatalFailure() || IsSkipped()) return;
     ScratchFolder scratch;
     std::string script = scratch.Write("camera.txt", Script(scratch, level));
-    RunResult run = GameInWindow(display, {"--autoplay", "--script", script, "--data-dir", scratch / "data",
-                                           "--lang", "en", "--host", "success"});
+    RunResult run = GameInWindow(*display, {"--autoplay", "--script", script, "--data-dir", scratch / "data",
+                                            "--lang", "en", "--host", "success"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     int looked = 0;
     nlohmann::json last;

@@ -46,12 +46,9 @@ std::string ShotName(int shot) {
 // truck drives at the crowd in its own orange, turns the flash's yellow when a bullet
 // meets it, and is orange again a fifth of a second later.
 TEST(CarScreens, AHitTruckFlashesYellowOnTheScreen) {
-    std::string server = VirtualDisplay::FindServer();
-    if (server.empty())
-        GTEST_SKIP()
-            << "Xvfb is not installed (scripts/setup installs it): the car's pictures need an X display";
-    VirtualDisplay display(server);
-    ASSERT_TRUE(display.Error().empty()) << display.Error();
+    std::optional<VirtualDisplay> display;
+    StartDisplay(display);
+    if (HasFatalFailure() || IsSkipped()) return;
     ScratchFolder scratch;
     std::filesystem::create_directory_symlink(VELKARN_SOURCE_DIR "/assets", scratch / "assets");
     std::filesystem::create_directories(scratch / "content/levels");
@@ -61,7 +58,7 @@ TEST(CarScreens, AHitTruckFlashesYellowOnTheScreen) {
     std::string script = "wait 2\nkey space\nwait 1\n";
     for (int shot = 0; shot < Shots; ++shot)
         script += "screenshot " + (scratch / ShotName(shot)) + "\nwait 0.1\n";
-    RunResult run = GameInWindow(display,
+    RunResult run = GameInWindow(*display,
                                  {"--scene", "Main", "--script", scratch.Write("car.txt", script),
                                   "--data-dir", scratch / "data", "--lang", "en"},
                                  60, {{"VELKARN_ASSETS", scratch / "assets"}});

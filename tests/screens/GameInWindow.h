@@ -43,16 +43,13 @@ inline std::string ShotLines(const apptest::ScratchFolder& scratch, const std::s
 // morning; the test is skipped where Xvfb is missing. The caller returns when
 // `HasFatalFailure() || IsSkipped()`.
 inline void RunRewardScript(const apptest::ScratchFolder& scratch, const std::string& script) {
-    std::string server = VirtualDisplay::FindServer();
-    if (server.empty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the game's screens need an X "
-                        "display to be photographed";
-    VirtualDisplay display(server);
-    ASSERT_TRUE(display.Error().empty()) << display.Error();
+    std::optional<VirtualDisplay> display;
+    StartDisplay(display);
+    if (::testing::Test::HasFatalFailure() || ::testing::Test::IsSkipped()) return;
     std::string file = scratch.Write("rewards.txt", script);
     apptest::RunResult run =
-        GameInWindow(display, {"--script", file, "--data-dir", scratch / "data", "--lang", "en", "--host",
-                               "success", "--now", "2026-12-21T09:00:00"});
+        GameInWindow(*display, {"--script", file, "--data-dir", scratch / "data", "--lang", "en", "--host",
+                                "success", "--now", "2026-12-21T09:00:00"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 }
 

@@ -93,16 +93,13 @@ std::string Script(const ScratchFolder& scratch) {
 }  // namespace
 
 TEST(GameScreens, HomeSettingsRunAndWinLookAsTheirPanelsSay) {
-    std::string server = VirtualDisplay::FindServer();
-    if (server.empty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the game's screens need an X "
-                        "display to be photographed";
-    VirtualDisplay display(server);
-    ASSERT_TRUE(display.Error().empty()) << display.Error();
+    std::optional<VirtualDisplay> display;
+    StartDisplay(display);
+    if (HasFatalFailure() || IsSkipped()) return;
     ScratchFolder scratch;
     std::string script = scratch.Write("screens.txt", Script(scratch));
     RunResult run = GameInWindow(
-        display, {"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--host", "success"});
+        *display, {"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--host", "success"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const Screen& screen : Screens()) {
         SCOPED_TRACE(screen.name);

@@ -88,10 +88,9 @@ std::string Script(const ScratchFolder& scratch) {
 }  // namespace
 
 TEST(GameWindow, FullscreenFillsTheDisplayAndTheHostsPagesShowOverTheGame) {
-    std::string server = VirtualDisplay::FindServer();
-    if (server.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
-    VirtualDisplay display(server);
-    ASSERT_TRUE(display.Error().empty()) << display.Error();
+    std::optional<VirtualDisplay> display;
+    StartDisplay(display);
+    if (HasFatalFailure() || IsSkipped()) return;
     ScratchFolder scratch;
     std::string script = scratch.Write("window.txt", Script(scratch));
     // The desktop host, as a player has it: the overlays show only for it. Frames of fixed
@@ -101,16 +100,16 @@ TEST(GameWindow, FullscreenFillsTheDisplayAndTheHostsPagesShowOverTheGame) {
     std::string over = scratch / "end.json";
     VelkarnProcess game({"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--dump", over,
                          "--fixed-frame-time"},
-                        {{"DISPLAY", display.Name()},
+                        {{"DISPLAY", display->Name()},
                          {"WAYLAND_DISPLAY", std::nullopt},
                          {"SDL_VIDEODRIVER", "x11"},
                          {"SDL_AUDIODRIVER", "dummy"},
                          {"ASAN_OPTIONS", "detect_leaks=0"}});
     std::string error;
     ASSERT_TRUE(AwaitFile(scratch / "fullscreen.json", over)) << game.Wait(1).err;
-    Texture fullscreen = ScreenGrab::Take(display.Name(), error);
+    Texture fullscreen = ScreenGrab::Take(display->Name(), error);
     ASSERT_TRUE(AwaitFile(scratch / "windowed.json", over)) << game.Wait(1).err;
-    Texture windowed = ScreenGrab::Take(display.Name(), error);
+    Texture windowed = ScreenGrab::Take(display->Name(), error);
     RunResult run = game.Wait(600);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(fullscreen.Width(), ScreenWidth) << error;

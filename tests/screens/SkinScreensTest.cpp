@@ -107,16 +107,13 @@ std::string Script(const ScratchFolder& scratch) {
 // Both pages, the draw mid-spin, the preview of skin 3 and a running crowd of 20 in it, as a
 // player sees them in a 540 x 960 window.
 TEST(SkinScreens, PagesDrawPreviewAndDressedCrowdAreDrawn) {
-    std::string server = VirtualDisplay::FindServer();
-    if (server.empty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the skin screens need an X "
-                        "display to be photographed";
-    VirtualDisplay display(server);
-    ASSERT_TRUE(display.Error().empty()) << display.Error();
+    std::optional<VirtualDisplay> display;
+    StartDisplay(display);
+    if (HasFatalFailure() || IsSkipped()) return;
     ScratchFolder scratch;
     std::string script = scratch.Write("skins.txt", Script(scratch));
     RunResult run = GameInWindow(
-        display, {"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--host", "success"});
+        *display, {"--script", script, "--data-dir", scratch / "data", "--lang", "en", "--host", "success"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const Shot& shot : Shots()) {
         SCOPED_TRACE(shot.name);

@@ -1,6 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 namespace screentest {
@@ -9,10 +11,9 @@ namespace screentest {
 // any machine, with or without a desktop. The server picks a free display number itself;
 // Name() gives it as DISPLAY wants it (":3"). The server is stopped when this goes.
 //
-//   std::string server = VirtualDisplay::FindServer();
-//   if (server.empty()) GTEST_SKIP() << "...";
-//   VirtualDisplay display(server);
-//   ASSERT_TRUE(display.Error().empty()) << display.Error();
+//   std::optional<VirtualDisplay> display;
+//   StartDisplay(display);
+//   if (HasFatalFailure() || IsSkipped()) return;
 class VirtualDisplay {
 public:
     // The Xvfb program found on PATH, or "" when it is not installed.
@@ -36,5 +37,17 @@ private:
     std::string _name;
     std::string _error;
 };
+
+// Starts a display of the test's own into `display`, or skips the test where Xvfb is
+// missing and fails it where the server does not start. The caller returns when
+// `HasFatalFailure() || IsSkipped()`.
+inline void StartDisplay(std::optional<VirtualDisplay>& display) {
+    std::string server = VirtualDisplay::FindServer();
+    if (server.empty())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the game's windows need an X "
+                        "display to be photographed";
+    display.emplace(server);
+    ASSERT_TRUE(display->Error().empty()) << display->Error();
+}
 
 }  // namespace screentest
