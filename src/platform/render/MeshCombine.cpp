@@ -3,6 +3,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace {
+
+std::vector<CombineInstance> Instances(const std::vector<MeshCombine::Piece>& pieces) {
+    std::vector<CombineInstance> instances;
+    instances.reserve(pieces.size());
+    for (const MeshCombine::Piece& piece : pieces) instances.push_back(piece.instance);
+    return instances;
+}
+
+}  // namespace
+
 std::vector<MeshCombine::Piece> MeshCombine::PiecesUnder(GameObject& root) {
     Matrix4 toRoot = root.GetTransform().WorldToLocalMatrix();
     std::vector<Piece> pieces;
@@ -16,13 +27,6 @@ std::vector<MeshCombine::Piece> MeshCombine::PiecesUnder(GameObject& root) {
                 pieces.push_back({{mesh, s, placement}, materials[size_t(s)], renderer});
     }
     return pieces;
-}
-
-std::vector<CombineInstance> MeshCombine::Instances(const std::vector<Piece>& pieces) {
-    std::vector<CombineInstance> instances;
-    instances.reserve(pieces.size());
-    for (const Piece& piece : pieces) instances.push_back(piece.instance);
-    return instances;
 }
 
 MeshCombine::Kept MeshCombine::KeepApart(const std::vector<Piece>& pieces, std::string name) {

@@ -33,7 +33,6 @@ public:
     };
 
     static std::vector<Piece> PiecesUnder(GameObject& root);
-    static std::vector<CombineInstance> Instances(const std::vector<Piece>& pieces);
     static Kept KeepApart(const std::vector<Piece>& pieces, std::string name);
     // Switches the pieces' renderers off and marks them as combined.
     static void Retire(const std::vector<Piece>& pieces);

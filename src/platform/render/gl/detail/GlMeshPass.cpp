@@ -148,14 +148,15 @@ void GlMeshPass::Draw(const DrawList& list, bool transparent, const GlLighting& 
         }
         glBindVertexArray(mesh.vertexArray);
         PointInstanceMatrices(_instances, size_t(batch.firstInstance) * sizeof(Matrix4));
-        stats.triangles += Issue(list, batch, mesh);
+        Issue(list, batch, mesh);
+        stats.triangles += list.TrianglesOf(batch);
         ++stats.drawCalls;
         stats.instances += batch.instanceCount;
     }
     glBindVertexArray(0);
 }
 
-size_t GlMeshPass::Issue(const DrawList& list, const DrawBatch& batch, const GlMesh& mesh) {
+void GlMeshPass::Issue(const DrawList& list, const DrawBatch& batch, const GlMesh& mesh) {
     auto offset = [](const GlMesh::Range& range) {
         return reinterpret_cast<const void*>(size_t(range.firstIndex) * sizeof(uint32_t));
     };
@@ -163,7 +164,7 @@ size_t GlMeshPass::Issue(const DrawList& list, const DrawBatch& batch, const GlM
     if (batch.joinedCount == 0) {
         glDrawElementsInstanced(GL_TRIANGLES, GLsizei(first.indexCount), GL_UNSIGNED_INT, offset(first),
                                 GLsizei(batch.instanceCount));
-        return size_t(first.indexCount / 3) * batch.instanceCount;
+        return;
     }
     // Joined sub-meshes come with one instance only: the matrix the attribute reads first.
     _counts.assign(1, int(first.indexCount));
@@ -176,9 +177,6 @@ size_t GlMeshPass::Issue(const DrawList& list, const DrawBatch& batch, const GlM
         _offsets.push_back(offset(range));
     }
     DrawIndexRanges(_counts.data(), _offsets.data(), GLsizei(_counts.size()));
-    size_t indices = 0;
-    for (int count : _counts) indices += size_t(count);
-    return indices / 3;
 }
 
 }  // namespace detail

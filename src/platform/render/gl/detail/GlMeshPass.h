@@ -59,8 +59,8 @@ private:
     GlProgram* Variant(int features);
     void SetView(GlProgram& program, const GlLighting& lighting);
     void Apply(GlProgram& program, int features, const Material& material, GlTextureCache& textures);
-    // Draws the batch's ranges of `mesh`; the triangles sent.
-    size_t Issue(const DrawList& list, const DrawBatch& batch, const GlMesh& mesh);
+    // Draws the batch's ranges of `mesh`.
+    void Issue(const DrawList& list, const DrawBatch& batch, const GlMesh& mesh);
 
     std::array<std::unique_ptr<GlProgram>, VariantCount> _variants;
     std::array<bool, VariantCount> _failed{};
