@@ -216,9 +216,9 @@ bool AutoPilot::PlanDone() const {
     return _plan.tries > 0 && game && _log.LossesInARow(game->LoadedLevelNumber()) >= _plan.tries;
 }
 
-bool AutoPilot::Buy(int screen) {
+bool AutoPilot::Buy(SpendingPolicy::Screen screen) {
     if (_plan.spend == AutoplayPlan::Spend::None) return false;
-    std::string button = SpendingPolicy::PurchaseButton(SpendingPolicy::Screen(screen));
+    std::string button = SpendingPolicy::PurchaseButton(screen);
     if (button.empty()) return false;
     Queue(FingerEvent::Tap, {}, button);
     return true;
@@ -264,7 +264,7 @@ void AutoPilot::WaitAndStart(int ticks) {
         Engine::Current().RequestQuit();
         return;
     }
-    if (Buy(int(SpendingPolicy::Screen::Home))) {
+    if (Buy(SpendingPolicy::Screen::Home)) {
         _waited = startDelay - tapInterval;  // the next purchase, or the start, a tap later
         return;
     }
@@ -365,14 +365,14 @@ bool AutoPilot::ContinueFromEndScreen(int ticks) {
     const WinPanel* win = WinPanel::Instance();
     if (won && win)
         TapOnWinScreen(*win);
-    else if (failed && !Buy(int(SpendingPolicy::Screen::Fail)))
+    else if (failed && !Buy(SpendingPolicy::Screen::Fail))
         Queue(FingerEvent::Tap, {}, "FailCloseBut");
     return true;
 }
 
 void AutoPilot::TapOnWinScreen(const WinPanel& win) {
     std::string button = WinButton(win);
-    if (button == "NextBut" && Buy(int(SpendingPolicy::Screen::Win))) return;
+    if (button == "NextBut" && Buy(SpendingPolicy::Screen::Win)) return;
     if (button == "GetGoldBut" && _plan.spend == AutoplayPlan::Spend::Videos) {
         SettleReward(false);  // a video tapped before did not pay: collect plainly now
         if (!_winVideoTried) {

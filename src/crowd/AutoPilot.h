@@ -8,6 +8,7 @@ class WinPanel;
 #include "crowd/AutoplayPlan.h"
 #include "crowd/CameraCheck.h"
 #include "crowd/RunLog.h"
+#include "crowd/SpendingPolicy.h"
 #include "crowd/TrackAhead.h"
 #include "platform/core/Behaviour.h"
 #include "platform/math/Math.h"
@@ -66,7 +67,7 @@ private:
     // as often as the plan allows.
     bool PlanDone() const;
     // Taps what the spending plan buys on `screen`; false when it buys nothing there now.
-    bool Buy(int screen);
+    bool Buy(SpendingPolicy::Screen screen);
     void TapOnWinScreen(const WinPanel& win);
     void NoteRunStart();
     void NoteOutcome(bool won);
