@@ -4,12 +4,6 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
-
-// clang-format off
-EM_JS(double, velkarn_page_now, (), {
-    return performance.now();
-});
-// clang-format on
 #else
 #include <chrono>
 
@@ -39,7 +33,7 @@ nlohmann::json Spread(std::vector<float> values) {
 
 double FrameFigures::Now() {
 #ifdef __EMSCRIPTEN__
-    return velkarn_page_now();
+    return emscripten_get_now();  // the page's clock, as the front end's
 #else
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ProgramStart).count();
 #endif

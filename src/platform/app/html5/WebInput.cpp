@@ -109,6 +109,8 @@ void WebInput::Listen(const std::string& canvasSelector) {
 }
 
 void WebInput::Pump(const Letterbox& box, float dragThreshold) {
+    // Asking where the canvas stands makes the browser lay the page out: only for events.
+    if (_queued.empty()) return;
     std::vector<Event> events;
     events.swap(_queued);
     Vector2 corner{float(CanvasLeft(_canvas.c_str())), float(CanvasTop(_canvas.c_str()))};
