@@ -115,9 +115,7 @@ std::shared_ptr<const Texture> SkinPictures::Character(int id) {
     float facing = std::atan2(view.x, view.z) * Mathf::Rad2Deg;
     body.GetTransform().SetLocalEulerAngles({0, facing + 55, 0});
     CharacterRig& rig = body.AddComponent<CharacterRig>();
-    rig.skin = look.skin;
-    rig.wear = look.wear;
-    rig.wearColor = look.wearColor;
+    SkinLook::Dress(look, body);
     rig.blobShadow = false;
     rig.lodDistance = 1e6f;  // always the near body, however far the home camera is
     rig.Pose(0);
