@@ -123,7 +123,7 @@ TEST_F(ObstacleKinds, CarsWaitAsWavesAndCarMarkersAndGunSwitchesStandOnTheTrack)
         EXPECT_FLOAT_EQ(car->speed, cars[i].speed);
     }
     Transform& track = *root->GetTransform().Find("Track");
-    int markers = 0;
+    int markers = 0, guns = 0;
     for (Transform* item : track.Children()) {
         const std::string& name = item->GetGameObject().Name();
         if (name == "CarEnemy左") {
@@ -137,7 +137,9 @@ TEST_F(ObstacleKinds, CarsWaitAsWavesAndCarMarkersAndGunSwitchesStandOnTheTrack)
         if (auto* gun = item->GetGameObject().GetComponent<GunArraySwitch>()) {
             EXPECT_FLOAT_EQ(gun->OnEndTime, 4);
             EXPECT_EQ(gun->LaunchPoint.size(), 5u);
+            ++guns;
         }
     }
     EXPECT_EQ(markers, 2);
+    EXPECT_EQ(guns, 1) << "the gunswitch line places one gun switch";
 }

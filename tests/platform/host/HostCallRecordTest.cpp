@@ -41,9 +41,10 @@ TEST(HostCallRecord, KeepsTheLatestCallsInOrderAndCountsThemAll) {
         EXPECT_EQ(record.size(), c.kept.size());
         EXPECT_EQ(record.empty(), c.kept.empty());
         EXPECT_EQ(record.Total(), uint64_t(c.calls));
-        EXPECT_EQ(record.FirstKept(), record.Total() - record.size());
+        // Call n is numbered n here, so the first kept number is the first kept call's.
+        EXPECT_EQ(record.FirstKept(), uint64_t(c.kept.empty() ? c.calls : c.kept.front()));
         for (size_t i = 0; i < record.size(); ++i) {
-            EXPECT_EQ(&record[i], &record.Numbered(record.FirstKept() + i));
+            EXPECT_EQ(record.Numbered(uint64_t(c.kept[i])).args[0], std::to_string(c.kept[i]));
             EXPECT_EQ(record[i].args[0], std::to_string(c.kept[i]));
         }
     }
