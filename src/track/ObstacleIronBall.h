@@ -1,8 +1,7 @@
 #pragma once
-#include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
-#include "platform/time/Time.h"
+#include "track/ReferenceFrameMover.h"
 
 // An iron ball that rolls straight on at Speed along the world heading `angle`, its ball
 // spinning 300 degrees a second. On starting it tells the level controller that a ball
@@ -10,7 +9,7 @@
 // warning. The ball kills by its "obstacle" trigger collider.
 //
 //   "components": [{"type": "ObstacleIronBall", "angle": 180, "PosDir": 0, "angleObj": {"ref": "Ball"}}]
-class ObstacleIronBall : public Behaviour {
+class ObstacleIronBall : public ReferenceFrameMover {
 public:
     static constexpr float SpinSpeed = 300;
 
@@ -21,11 +20,7 @@ public:
 
     void Describe(FieldVisitor& v) override;
     void Start() override;
-    // Moves on the 60 Hz frames a longer frame replays between its steps too (Engine), so
-    // the steps meet it where a 60 Hz game's steps did.
-    void ReferenceFrameUpdate() override { Move(Time::DeltaTime()); }
-    void Update() override { Move(Time::UnreplayedDeltaTime()); }
 
 private:
-    void Move(float dt);
+    void Move(float dt) override;
 };

@@ -1,11 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
-#include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "track/ReferenceFrameMover.h"
 
 // A millstone: `angleObj` spins about its own y axis at Speed degrees a second, and,
 // unless Type is 1, `MoveObj` travels back and forth between the two points of Pos,
@@ -15,7 +14,7 @@
 //
 //   "components": [{"type": "ObstacleMillstone", "Type": 0, "Speed": 180, "angleObj": {"ref": "Stone/Wheel"},
 //                   "MoveObj": {"ref": "Stone"}, "Pos": [{"ref": "Pos0"}, {"ref": "Pos1"}]}]
-class ObstacleMillstone : public Behaviour {
+class ObstacleMillstone : public ReferenceFrameMover {
 public:
     int Type = 0;
     float Speed = 0;
@@ -26,13 +25,9 @@ public:
 
     void Describe(FieldVisitor& v) override;
     void Start() override;
-    // Moves on the 60 Hz frames a longer frame replays between its steps too (Engine), so
-    // the steps meet it where a 60 Hz game's steps did.
-    void ReferenceFrameUpdate() override { Move(Time::DeltaTime()); }
-    void Update() override { Move(Time::UnreplayedDeltaTime()); }
 
 private:
-    void Move(float dt);
+    void Move(float dt) override;
     Transform* Point(size_t index) const;
     void TravelTo(Transform& point);
 
